@@ -75,9 +75,9 @@ class Machine {
   // registers and overscan to the defaults and become the BIOS mode byte. Others: no change.
   void SetVideoMode(int mode);
 
-  TextCell& Text(int row, int col) { return text_[row * kTextCols + col]; }  // 0-based
+  TextCell& Text(int row, int col) { dirty_ = true; return text_[row * kTextCols + col]; }  // 0-based
   const TextCell& Text(int row, int col) const { return text_[row * kTextCols + col]; }
-  std::span<TextCell> TextSurface() { return text_; }
+  std::span<TextCell> TextSurface() { dirty_ = true; return text_; }
 
   void SetCursorPos(int row, int col);  // 0-based
   int CursorRow() const { return cursorRow_; }
@@ -87,18 +87,24 @@ class Machine {
   std::uint8_t CursorEnd() const { return cursorEnd_; }
   void SetCursorVisible(bool visible);
   bool CursorVisible() const { return cursorVisible_; }
-  void SetBlink(bool blink) { blink_ = blink; }
+  void SetBlink(bool blink) { blink_ = blink; dirty_ = true; }
   bool Blink() const { return blink_; }
 
   // 1024 x 768 palette indices (0..15), row-major.
-  std::uint8_t* Pixels() { return pixels_.data(); }
+  std::uint8_t* Pixels() { dirty_ = true; return pixels_.data(); }
   const std::uint8_t* Pixels() const { return pixels_.data(); }
   std::uint8_t Pixel(int x, int y) const { return pixels_[y * kScreenWidth + x]; }
 
   std::uint8_t PaletteRegister(int index) const { return palette_[index & 15]; }
-  void SetPaletteRegister(int index, std::uint8_t egaCode) { palette_[index & 15] = egaCode & 0x3F; }
+  void SetPaletteRegister(int index, std::uint8_t egaCode) {
+    palette_[index & 15] = egaCode & 0x3F;
+    dirty_ = true;
+  }
   std::uint8_t Overscan() const { return overscan_; }
-  void SetOverscan(std::uint8_t egaCode) { overscan_ = egaCode & 0x3F; }
+  void SetOverscan(std::uint8_t egaCode) {
+    overscan_ = egaCode & 0x3F;
+    dirty_ = true;
+  }
 
   // Drawing code calls this after changing the screen; the window presents only then.
   void MarkDirty() { dirty_ = true; }
@@ -112,7 +118,8 @@ class Machine {
 
   // ---- time --------------------------------------------------------------------------
   std::uint32_t Ticks();                 // BIOS tick count, about 18.2065 a second
-  void SleepUntilTickChange(std::uint32_t seen);  // returns once Ticks() != seen
+  // Returns once Ticks() != seen; pass the whole value Ticks() returned.
+  void SleepUntilTickChange(std::uint32_t seen);
   TimeOfDay TimeNow();
   Date Today();
 
@@ -163,6 +170,18 @@ class Machine {
   std::string ownDirectory_;
   bool inProcess_ = false;
   std::unique_ptr<FrontEnd> front_;
+
+  // BIOS keyboard ring: 16 slots hold at most 15 keys; a key that finds it full is dropped.
+  static constexpr int kKbdSlots = 16;
+  std::array<KeyEntry, kKbdSlots> kbdRing_{};
+  int kbdHead_ = 0, kbdTail_ = 0;
+  std::string screenPath_;  // PLAYR_SCREEN: picture written when the process ends or hands over
+
+  bool KbdEmpty() const { return kbdHead_ == kbdTail_; }
+  bool KbdPush(KeyEntry key);  // false when the buffer is full
+  KeyEntry KbdPop();
+  void ResetState();
+  void WriteScreenIfAsked() const;
 };
 
 Machine& machine();

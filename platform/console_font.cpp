@@ -1,0 +1,185 @@
+#include "platform/console_font.h"
+
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <string_view>
+
+#include "platform/cp437.h"
+#include "platform/utf8.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view kFontDir = "/usr/share/consolefonts/";
+// Classic VGA shapes first; the second fills in the symbols and Greek letters the first lacks.
+constexpr std::array<std::string_view, 4> kFontFiles = {
+    "Uni2-VGA16.psf.gz", "FullGreek-VGA16.psf.gz", "Uni3-Terminus16.psf.gz", "Lat15-VGA16.psf.gz"};
+
+constexpr std::size_t kMaxFontFile = 4 << 20;  // console fonts are a few kilobytes
+
+std::uint32_t Le32(std::span<const std::uint8_t> d, std::size_t at) {
+  return d[at] | (d[at + 1] << 8) | (d[at + 2] << 16) | (static_cast<std::uint32_t>(d[at + 3]) << 24);
+}
+
+// PSF1 Unicode table: per glyph 16-bit code points, 0xFFFE starting sequences (skipped),
+// 0xFFFF ending the glyph.
+void ReadPsf1Unicode(std::span<const std::uint8_t> d, std::size_t at, PsfFont& font) {
+  int glyph = 0;
+  bool inSequence = false;
+  for (; at + 1 < d.size() && glyph < font.count; at += 2) {
+    const unsigned v = d[at] | (d[at + 1] << 8);
+    if (v == 0xFFFF) {
+      ++glyph;
+      inSequence = false;
+    } else if (v == 0xFFFE) {
+      inSequence = true;
+    } else if (!inSequence) {
+      font.glyphOf.try_emplace(static_cast<char32_t>(v), glyph);
+    }
+  }
+}
+
+// PSF2 Unicode table: per glyph UTF-8 characters, 0xFE starting sequences, 0xFF ending it.
+void ReadPsf2Unicode(std::span<const std::uint8_t> d, std::size_t at, PsfFont& font) {
+  int glyph = 0;
+  bool inSequence = false;
+  while (at < d.size() && glyph < font.count) {
+    const std::uint8_t b = d[at];
+    if (b == 0xFF) {
+      ++glyph;
+      inSequence = false;
+      ++at;
+      continue;
+    }
+    if (b == 0xFE) {
+      inSequence = true;
+      ++at;
+      continue;
+    }
+    const auto u = NextUtf8(d, at);
+    if (u && !inSequence) font.glyphOf.try_emplace(*u, glyph);
+  }
+}
+
+}  // namespace
+
+std::optional<PsfFont> ParsePsf(std::span<const std::uint8_t> d) {
+  PsfFont font;
+  std::size_t glyphsAt = 0;
+  bool unicode = false;
+  bool psf2 = false;
+  if (d.size() >= 4 && d[0] == 0x36 && d[1] == 0x04) {
+    const std::uint8_t mode = d[2];
+    font.count = (mode & 0x01) ? 512 : 256;
+    font.height = d[3];
+    font.width = 8;
+    font.rowBytes = 1;
+    unicode = (mode & 0x06) != 0;
+    glyphsAt = 4;
+  } else if (d.size() >= 32 && d[0] == 0x72 && d[1] == 0xB5 && d[2] == 0x4A && d[3] == 0x86) {
+    psf2 = true;
+    const std::uint32_t headerSize = Le32(d, 8);
+    const std::uint32_t flags = Le32(d, 12);
+    const std::uint32_t count = Le32(d, 16);
+    const std::uint32_t glyphBytes = Le32(d, 20);
+    const std::uint32_t height = Le32(d, 24);
+    const std::uint32_t width = Le32(d, 28);
+    if (headerSize < 32 || count == 0 || count > 65536 || width == 0 || width > 64 || height == 0 ||
+        height > 64) {
+      return std::nullopt;
+    }
+    font.count = static_cast<int>(count);
+    font.width = static_cast<int>(width);
+    font.height = static_cast<int>(height);
+    font.rowBytes = static_cast<int>((width + 7) / 8);
+    if (glyphBytes != static_cast<std::uint32_t>(font.rowBytes * font.height)) return std::nullopt;
+    unicode = (flags & 1) != 0;
+    glyphsAt = headerSize;
+  } else {
+    return std::nullopt;
+  }
+  if (font.height == 0) return std::nullopt;
+  const std::size_t glyphBytes = static_cast<std::size_t>(font.count) * font.height * font.rowBytes;
+  if (glyphsAt > d.size() || d.size() - glyphsAt < glyphBytes) return std::nullopt;
+  font.bitmaps.assign(d.begin() + glyphsAt, d.begin() + glyphsAt + glyphBytes);
+  if (unicode) {
+    if (psf2) {
+      ReadPsf2Unicode(d, glyphsAt + glyphBytes, font);
+    } else {
+      ReadPsf1Unicode(d, glyphsAt + glyphBytes, font);
+    }
+  }
+  return font;
+}
+
+std::optional<PsfFont> LoadPsfFile(const std::string& path) {
+  // gzread passes plain files through unchanged.
+  gzFile file = gzopen(path.c_str(), "rbe");
+  if (file == nullptr) return std::nullopt;
+  std::vector<std::uint8_t> data;
+  std::array<std::uint8_t, 8192> chunk{};
+  for (;;) {
+    const int n = gzread(file, chunk.data(), static_cast<unsigned>(chunk.size()));
+    if (n <= 0) {
+      if (n < 0) data.clear();
+      break;
+    }
+    data.insert(data.end(), chunk.begin(), chunk.begin() + n);
+    if (data.size() > kMaxFontFile) {
+      data.clear();
+      break;
+    }
+  }
+  gzclose(file);
+  if (data.empty()) return std::nullopt;
+  return ParsePsf(data);
+}
+
+ConsoleFont BuildCp437Font(std::span<const PsfFont> fonts) {
+  ConsoleFont out;
+  for (int ch = 0; ch < 256; ++ch) {
+    bool found = false;
+    for (char32_t u : Cp437Glyphs(static_cast<std::uint8_t>(ch))) {
+      for (const PsfFont& f : fonts) {
+        if (f.width != kGlyphWidth || f.height != kGlyphHeight) continue;
+        int index = -1;
+        if (f.glyphOf.empty()) {
+          index = ch;  // no Unicode table: the font is in code page order
+        } else if (auto it = f.glyphOf.find(u); it != f.glyphOf.end()) {
+          index = it->second;
+        }
+        if (index < 0 || index >= f.count) continue;
+        const auto glyph = f.Glyph(index);
+        for (int r = 0; r < kGlyphHeight; ++r) out.rows[ch][r] = glyph[r];
+        found = true;
+        break;
+      }
+      if (found) break;
+    }
+    out.loaded = out.loaded || found;
+  }
+  return out;
+}
+
+const ConsoleFont& TextScreenFont() {
+  static const ConsoleFont font = [] {
+    std::vector<PsfFont> fonts;
+    for (std::string_view name : kFontFiles) {
+      std::string path(kFontDir);
+      path.append(name);
+      if (auto f = LoadPsfFile(path)) fonts.push_back(std::move(*f));
+    }
+    ConsoleFont built = BuildCp437Font(fonts);
+    if (!built.loaded) {
+      constexpr std::string_view note = "no console font found in /usr/share/consolefonts: text drawn blank\n";
+      [[maybe_unused]] const ssize_t n = ::write(2, note.data(), note.size());
+    }
+    return built;
+  }();
+  return font;
+}
+
+}  // namespace platform

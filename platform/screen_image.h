@@ -1,0 +1,29 @@
+// The picture the machine shows: palette indices of the whole screen, in text mode drawn
+// with the console font, and the RGB each index shows through the palette registers.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/machine.h"
+
+namespace platform {
+
+inline constexpr int kTextPixelWidth = kTextCols * 8;    // 640
+inline constexpr int kTextPixelHeight = kTextRows * 16;  // 400
+
+struct IndexedImage {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> pixels;  // row-major, values 0..15
+};
+
+// Graphics mode: the pixel surface. Text mode: the cells in the console font, foreground
+// and background of each attribute (the cursor only when asked for: the window shows it,
+// a saved picture does not).
+IndexedImage RenderScreen(const Machine& m, bool withCursor);
+
+// 0xRRGGBB of indices 0..15 through the current palette registers.
+std::array<std::uint32_t, 16> PaletteRgb(const Machine& m);
+
+}  // namespace platform
