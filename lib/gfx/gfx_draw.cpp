@@ -1,0 +1,202 @@
+// Pixel layer: raster operations, clipped points and spans, bank bookkeeping.
+#include "lib/gfx/gfx_draw.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/machine.h"
+
+namespace lib::gfx_detail {
+
+Ink InkFor(const GfxState& s, int rop) {
+  const int r = std::clamp(RopByte(rop), -4, 4);
+  Ink ink;
+  const std::uint8_t fg = GfxForeground(s);
+  const std::uint8_t bg = GfxBackground(s);
+  ink.color = r < 0 ? bg : fg;
+  ink.other = r < 0 ? fg : bg;
+  ink.magnitude = r < 0 ? -r : r;
+  switch (ink.magnitude) {
+    case 0: ink.op = Combine::kXor; break;
+    case 1:
+    case 2: ink.op = Combine::kReplace; break;
+    case 3: ink.op = Combine::kOr; break;
+    default: ink.op = Combine::kAnd; break;
+  }
+  return ink;
+}
+
+bool HasSurface(const GfxState& s) {
+  return s.currentMode != kNoMode && s.desc.driver == kDriverBanked16 && s.clipSet &&
+         s.clip.left >= 0 && s.clip.top >= 0 && s.clip.right < platform::kScreenWidth &&
+         s.clip.bottom < platform::kScreenHeight;
+}
+
+void TouchBank(GfxState& s, std::uint32_t address) {
+  if (s.desc.driver != kDriverBanked16) return;
+  const auto bank = static_cast<std::uint16_t>(address >> 16);
+  if (bank == s.svga.currentBank) return;
+  s.svga.currentBank = bank;
+  ++s.svga.bankSelections;
+}
+
+void TouchRow(GfxState& s, int y, int left, int right) {
+  const std::uint32_t row = static_cast<std::uint32_t>(y) * s.desc.bytesPerRow;
+  TouchBank(s, row + static_cast<std::uint32_t>(left / 8));
+  TouchBank(s, row + static_cast<std::uint32_t>(right / 8));
+}
+
+int EffectiveLength(const GfxState& s, int length) {
+  int n = 0;
+  while (n < length && n < kGfxPatternMax && s.patternBytes[n] != 0) ++n;
+  return n;
+}
+
+StyleWalk::StyleWalk(const GfxState& s)
+    : s_(s), length_(s.lineStyleLength ? EffectiveLength(s, s.lineStyleLength) : 0) {}
+
+bool StyleWalk::Next() {
+  const bool bit = (s_.patternBytes[index_] & mask_) != 0;
+  mask_ >>= 1;
+  if (mask_ == 0) {
+    mask_ = 0x80;
+    if (++index_ >= length_) index_ = 0;
+  }
+  return bit;
+}
+
+bool InClip(const GfxState& s, int x, int y) {
+  return x >= s.clip.left && x <= s.clip.right && y >= s.clip.top && y <= s.clip.bottom;
+}
+
+std::uint8_t* PixelAt(int x, int y) {
+  return platform::machine().Pixels() + static_cast<std::size_t>(y) * platform::kScreenWidth + x;
+}
+
+namespace {
+
+std::uint32_t Address(const GfxState& s, int x, int y) {
+  return static_cast<std::uint32_t>(y) * s.desc.bytesPerRow + static_cast<std::uint32_t>(x / 8);
+}
+
+void Put(GfxState& s, int x, int y, Combine op, std::uint8_t color) {
+  TouchBank(s, Address(s, x, y));
+  std::uint8_t* p = PixelAt(x, y);
+  *p = Apply(*p, op, color) & 0x0F;
+}
+
+void CombineRun(std::uint8_t* p, std::size_t n, Combine op, std::uint8_t c) {
+  switch (op) {
+    case Combine::kReplace: std::memset(p, c, n); break;
+    case Combine::kXor: for (std::size_t i = 0; i < n; ++i) p[i] ^= c; break;
+    case Combine::kOr: for (std::size_t i = 0; i < n; ++i) p[i] |= c; break;
+    case Combine::kAnd: for (std::size_t i = 0; i < n; ++i) p[i] &= c; break;
+  }
+}
+
+}  // namespace
+
+void Plot(GfxState& s, int x, int y) {
+  if (!HasSurface(s) || !InClip(s, x, y)) return;
+  const Ink ink = InkFor(s, s.rop);
+  Put(s, x, y, ink.op, ink.color);
+}
+
+void PlotStyled(GfxState& s, int x, int y, bool styleBit) {
+  if (!HasSurface(s) || !InClip(s, x, y)) return;
+  const Ink ink = InkFor(s, s.rop);
+  if (styleBit) {
+    Put(s, x, y, ink.op, ink.color);
+  } else if (ink.magnitude == 1) {
+    Put(s, x, y, Combine::kReplace, ink.other);
+  }
+}
+
+void Span(GfxState& s, int y, int left, int right, StyleWalk* style) {
+  if (!HasSurface(s)) return;
+  if (y < s.clip.top || y > s.clip.bottom) return;
+  if (right < s.clip.left || left > s.clip.right) return;
+  left = std::max<int>(left, s.clip.left);
+  right = std::min<int>(right, s.clip.right);
+  if (right < left) return;
+  const Ink ink = InkFor(s, s.rop);
+
+  if (style != nullptr && style->active()) {
+    for (int x = left; x <= right; ++x) {
+      PlotStyled(s, x, y, style->Next());
+    }
+    return;
+  }
+
+  TouchRow(s, y, left, right);
+  std::uint8_t* p = PixelAt(left, y);
+  const int n = right - left + 1;
+  if (s.spanPattern == 0xFF) {
+    CombineRun(p, static_cast<std::size_t>(n), ink.op, ink.color & 0x0F);
+    return;
+  }
+  // Pattern bits are fixed to the screen columns; 0 bits take the other colour only for
+  // the raster operations that paint a whole cell.
+  const bool otherOnZero = ink.magnitude == 1 || ink.magnitude == 4;
+  for (int x = left; x <= right; ++x) {
+    const bool bit = (s.spanPattern & (0x80 >> (x & 7))) != 0;
+    if (bit) {
+      p[x - left] = Apply(p[x - left], ink.op, ink.color) & 0x0F;
+    } else if (otherOnZero) {
+      p[x - left] = Apply(p[x - left], ink.op, ink.other) & 0x0F;
+    }
+  }
+}
+
+void SolidBox(GfxState& s, int left, int top, int right, int bottom) {
+  if (!HasSurface(s)) return;
+  left = std::max<int>(left, s.clip.left);
+  right = std::min<int>(right, s.clip.right);
+  top = std::max<int>(top, s.clip.top);
+  bottom = std::min<int>(bottom, s.clip.bottom);
+  if (right < left || bottom < top) return;
+  const Ink ink = InkFor(s, s.rop);
+  const std::uint8_t c = ink.color & 0x0F;
+  for (int y = top; y <= bottom; ++y) TouchRow(s, y, left, right);
+  const auto width = static_cast<std::size_t>(right - left + 1);
+  if (width == platform::kScreenWidth) {  // whole rows lie next to each other
+    CombineRun(PixelAt(0, top), width * static_cast<std::size_t>(bottom - top + 1), ink.op, c);
+    return;
+  }
+  for (int y = top; y <= bottom; ++y) CombineRun(PixelAt(left, y), width, ink.op, c);
+}
+
+void VSpan(GfxState& s, int x, int y1, int y2, StyleWalk* style) {
+  if (!HasSurface(s)) return;
+  if (x < s.clip.left || x > s.clip.right) return;
+  int top = std::min(y1, y2);
+  int bottom = std::max(y1, y2);
+  if (top > s.clip.bottom || bottom < s.clip.top) return;
+  top = std::max<int>(top, s.clip.top);
+  bottom = std::min<int>(bottom, s.clip.bottom);
+  const Ink ink = InkFor(s, s.rop);
+  const bool styled = style != nullptr && style->active();
+  for (int y = top; y <= bottom; ++y) {
+    if (styled) {
+      PlotStyled(s, x, y, style->Next());
+    } else {
+      Put(s, x, y, ink.op, ink.color);
+    }
+  }
+}
+
+std::uint8_t ReadPixel(GfxState& s, int x, int y) {
+  if (!HasSurface(s) || !InClip(s, x, y)) return 0;
+  TouchBank(s, Address(s, x, y));
+  return *PixelAt(x, y) & 0x0F;
+}
+
+void Finish() { platform::machine().MarkDirty(); }
+
+void ClearPatterns(GfxState& s) {
+  s.fillPatternLength = 0;
+  s.lineStyleLength = 0;
+  s.spanPattern = 0xFF;
+}
+
+}  // namespace lib::gfx_detail

@@ -1,0 +1,16 @@
+// Message boxes about puzzle files: a file the program refuses, and a save that failed. Both
+// draw in the font in force, wait for a key and restore the screen.
+#pragma once
+
+#include <string_view>
+
+namespace shell {
+
+// Message box that names a puzzle file the program refuses, with the reason (e.g. "cannot be
+// read", "cannot be played"), then waits for a key. The caller then takes its exit path.
+void ShowUnreadablePuzzle(std::string_view fileName, std::string_view reason = "cannot be read");
+
+// "The game could not be saved." The previous save is still on disk.
+void ShowSaveFailed();
+
+}  // namespace shell

@@ -1,0 +1,30 @@
+// Starting the next program of the suite, and the two fatal ends when a program file is
+// missing. Programs are looked up only in the running program's own directory, never in the
+// current one, so a folder of puzzles cannot plant a program that gets run.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+// The full path of a program file (e.g. "CPU.EXE") in the running program's own directory.
+std::string ProgramPath(std::string_view programFile);
+
+// True when the program file is a regular file in the running program's own directory.
+bool ProgramFileExists(std::string_view programFile);
+
+// Leaves graphics the way every leaving path does (text mode 3, standard palette, cursor shown,
+// keyboard emptied), stores `tail` as the next program's command tail and starts `programFile`
+// from the own directory in place of this program (exec, no shell). Does not return: when the
+// start fails, the reason goes to standard error and the process ends.
+[[noreturn]] void StartProgram(const std::string& programFile, const std::string& tail);
+
+// "The main program module, CPU.EXE, cannot be located" on text row 12 (attribute 12), also on
+// standard error; then the program ends.
+[[noreturn]] void FailMissingMainProgram();
+
+// "The solving module " + name + ".EXE cannot be located", likewise. `name` has no extension.
+[[noreturn]] void FailMissingSolvingModule(const std::string& name);
+
+}  // namespace shell

@@ -1,0 +1,9 @@
+// The standard palette that every switch back to text mode 3 sets right after the mode.
+#pragma once
+
+namespace shell {
+
+// Registers 1-5 = 1-5, 6 = 38, 8 = 56, 9-15 = 9, 18, 27, 36, 45, 54, 63; 0 and 7 untouched.
+void SetStandardPalette();
+
+}  // namespace shell

@@ -1,0 +1,26 @@
+#include "shell/puzzle_header.h"
+
+#include "lib/gfx/gfx.h"
+#include "lib/strings.h"
+#include "shell/dialog_font.h"
+#include "shell/draw_text.h"
+
+namespace shell {
+
+void DrawPuzzleHeader(std::string_view typeCode, std::string_view label,
+                      const ShellConfig& config, const FontArray& font) {
+  lib::GfxSetColor(0);
+  lib::GfxFillBox(0, 0, 1023, 767, 1);
+  RegisterFontA(font);
+  lib::GfxSetColor(6);
+  lib::GfxFillBox(0, 0, 1023, 32, 2);
+  const std::string text = TypeName(config, typeCode) + "  " + lib::StrTrimAlias(label);
+  int x = 510;
+  int colour = 2;
+  DrawTextCentered(text, 2, x, 11, colour);
+  x = 512;
+  colour = 12;
+  DrawTextCentered(text, 0, x, 11, colour);
+}
+
+}  // namespace shell

@@ -1,0 +1,80 @@
+// The built CPU.EXE as a whole program on the headless machine, with a stub solving program
+// beside it that records the tail it was started with.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "menu_fixture.h"
+#include "run_process.h"
+#include "shell/suite_keys.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ReadFileBytes;
+
+class CpuExeRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dirs_.AddPuzzles({"03100001.PUZ", "10100001.SAV", "06100001.PUZ"});
+    dirs_.AddStub(dirs_.bin(), "PLAYR-A.EXE");
+  }
+
+  testsupport::ProcessResult Run(const std::string& script, const std::string& tail = "") {
+    testsupport::ProcessRun run{(dirs_.bin() / "CPU.EXE").string(), {}, dirs_.play(), script,
+                                {{"PLAYR_HEADLESS", "1"}}};
+    if (!tail.empty()) run.args.push_back(tail);
+    return testsupport::RunProcess(run);
+  }
+
+  bool Started() const { return fs::exists(dirs_.TailFile()); }
+
+  menutest::MenuDirs dirs_;
+};
+
+TEST_F(CpuExeRun, EnterStartsTheProgramBesideItWithTheTypeTail) {
+  // Cipher Quote (10, a saved game only) is first, Falling Phrase (03) second.
+  const auto r = Run("Down Enter Esc F1\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  ASSERT_TRUE(Started());
+  EXPECT_EQ(ReadFileBytes(dirs_.TailFile()), "03" + std::string(shell::keys::kLaunchToken));
+  // What the menu did not read passes on to the program it started.
+  const std::string rest = ReadFileBytes(dirs_.RestFile());
+  EXPECT_NE(rest.find("Esc F1"), std::string::npos) << rest;
+}
+
+TEST_F(CpuExeRun, ReturnTailShowsTheMenuAgain) {
+  auto r = Run("Enter", std::string(shell::keys::kReturnTail));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadFileBytes(dirs_.TailFile()), "10" + std::string(shell::keys::kLaunchToken));
+
+  fs::remove(dirs_.TailFile());
+  r = Run("Esc", std::string(shell::keys::kReturnTail));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(Started());
+}
+
+TEST_F(CpuExeRun, EscEndsWithStatus0) {
+  const auto r = Run("Down Esc");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(Started());
+}
+
+TEST_F(CpuExeRun, ScriptRunningOutEndsWithStatus3AndStartsNothing) {
+  for (const char* script : {"", "Down", "Down Down Up"}) {
+    const auto r = Run(script);
+    EXPECT_EQ(r.status, 3) << script << r.err;
+    EXPECT_FALSE(Started()) << script;
+  }
+}
+
+TEST_F(CpuExeRun, ProgramPlantedInThePuzzleDirectoryIsNeverRun) {
+  fs::remove(dirs_.bin() / "PLAYR-A.EXE");
+  dirs_.AddStub(dirs_.play(), "PLAYR-A.EXE");
+  const auto r = Run("Enter");
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_FALSE(Started());
+}
+
+}  // namespace

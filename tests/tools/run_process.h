@@ -1,0 +1,46 @@
+// Test support: runs a built program as its own process in a chosen directory with a given
+// standard input and environment, and creates scratch directories.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+struct ProcessResult {
+  int status = -1;  // exit status; -1 when the process did not exit normally
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+struct ProcessRun {
+  std::string program;                                   // path of the executable
+  std::vector<std::string> args;                         // argv[1] onwards
+  std::filesystem::path cwd;                             // empty: the test's own
+  std::string input;                                     // standard input
+  std::vector<std::pair<std::string, std::string>> env;  // set on top of the test's own
+};
+
+ProcessResult RunProcess(const ProcessRun& run);
+
+// A fresh directory under the system's temporary directory, removed with everything in it
+// when the object goes.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The file's bytes; empty for a directory or a missing file.
+std::string ReadFileBytes(const std::filesystem::path& path);
+void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
+
+}  // namespace testsupport
