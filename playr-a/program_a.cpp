@@ -1,0 +1,32 @@
+#include "playr-a/program_a.h"
+
+#include "playr-a/cipher_play.h"
+#include "playr-a/falling_phrase_play.h"
+#include "playr-a/help_texts.h"
+
+namespace playra {
+
+namespace {
+
+// Type code(s) -> engine. A code without a row takes the exit path.
+constexpr shell::DispatchEntry kDispatch[] = {
+    {"03", &PlayType03},
+    {"09", &PlayType09},
+    {"10", &PlayType10},
+};
+
+constexpr shell::PlayerProgram kProgramA{
+    .letter = 'A',
+    .dispatch = kDispatch,
+    .help = &ShowHelpA,
+    .fontBAdvance = 8,
+    .bannerPauseFirst = false,  // the banner first, then the pause
+    .bannerPauseTicks = 18,
+    .bannerBarTop = 725,
+};
+
+}  // namespace
+
+const shell::PlayerProgram& ProgramA() { return kProgramA; }
+
+}  // namespace playra

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Lays out the play directory play/ (the programs and the sample puzzles, scrambled) and starts
+# the main menu program there in a window. Sets up and builds first.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/setup.sh"
+
+bin="$root/build/bin"
+play="$root/play"
+mkdir -p "$play"
+
+# The programs find one another in their own directory, so they all go into play/.
+cp -f "$bin/CPU.EXE" "$play/"
+for exe in "$bin"/PLAYR-?.EXE; do
+  [ -e "$exe" ] && cp -f "$exe" "$play/"
+done
+
+# A sample is copied only while neither its puzzle nor a saved game of it is there, so a game
+# in progress is never overwritten.
+new=()
+for sample in "$root"/samples/*.PUZ; do
+  [ -e "$sample" ] || continue
+  name=$(basename "$sample" .PUZ)
+  if [ ! -e "$play/$name.PUZ" ] && [ ! -e "$play/$name.SAV" ]; then
+    cp "$sample" "$play/$name.PUZ"
+    new+=("$name.PUZ")
+  fi
+done
+if ((${#new[@]})); then
+  (cd "$play" && "$bin/puzzlefile" scramble "${new[@]}")
+fi
+
+export ASAN_OPTIONS=detect_leaks=0
+cd "$play"
+exec ./CPU.EXE

@@ -1,0 +1,37 @@
+#include "shell/solved_banner.h"
+
+#include "lib/gfx/gfx.h"
+#include "lib/keyboard.h"
+#include "lib/strings.h"
+#include "shell/draw_text.h"
+
+namespace shell {
+
+std::string SolvedBannerText(const ShellConfig& config, std::string_view typeCode,
+                             std::string_view puzzleLabel) {
+  return TypeName(config, typeCode) + "  " + lib::StrTrimAlias(puzzleLabel) +
+         "  Correctly Solved";
+}
+
+void DrawSolvedBanner(const FrameContext& ctx) {
+  lib::GfxSetColor(2);
+  lib::GfxFillBox(0, ctx.program->bannerBarTop, 1023, 767, 1);
+  const std::string text = SolvedBannerText(ctx.config, ctx.typeCode, ctx.puzzleLabel);
+  int x = 510;
+  int colour = 6;
+  DrawTextCentered(text, 735, x, 10, colour);
+  x = 512;
+  colour = 14;
+  DrawTextCentered(text, 733, x, 10, colour);
+}
+
+void ShowSolvedBanner(FrameContext& ctx) {
+  const PlayerProgram& program = *ctx.program;
+  if (program.bannerDeletesFiles) DeletePuzzleFiles(ctx);
+  if (program.bannerSelectsFontA) SelectFontA(ctx);
+  if (program.bannerPauseFirst) lib::WaitTicks(program.bannerPauseTicks);
+  DrawSolvedBanner(ctx);
+  if (!program.bannerPauseFirst) lib::WaitTicks(program.bannerPauseTicks);
+}
+
+}  // namespace shell

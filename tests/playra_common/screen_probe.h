@@ -1,0 +1,19 @@
+// Reading the machine's pixel surface in tests: palette indices counted over rectangles.
+#pragma once
+
+#include "platform/machine.h"
+
+namespace playra_test {
+
+inline int Pixel(int x, int y) { return platform::machine().Pixel(x, y); }
+
+// Pixels of the colour in (x1, y1)-(x2, y2), corners included.
+inline int CountColour(int x1, int y1, int x2, int y2, int colour) {
+  int n = 0;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) n += platform::machine().Pixel(x, y) == colour;
+  }
+  return n;
+}
+
+}  // namespace playra_test
