@@ -1,8 +1,10 @@
 #include "playr-a/program_a.h"
 
 #include "playr-a/cipher_play.h"
+#include "playr-a/clue_digits_play.h"
 #include "playr-a/falling_phrase_play.h"
 #include "playr-a/help_texts.h"
+#include "playr-a/letter_arithmetic_play.h"
 
 namespace playra {
 
@@ -13,6 +15,8 @@ constexpr shell::DispatchEntry kDispatch[] = {
     {"03", &PlayType03},
     {"09", &PlayType09},
     {"10", &PlayType10},
+    {"18", &PlayType18},
+    {"11 29 30 31", &PlayLetterArithmetic},
 };
 
 constexpr shell::PlayerProgram kProgramA{
