@@ -18,9 +18,9 @@ namespace {
 // Starts the program that serves the type; comes back only with the line to show when its
 // program file is missing.
 std::string StartType(const MenuType& type) {
-  const std::string program = std::string("PLAYR-") + type.letter + ".EXE";
+  const std::string program = shell::SolvingProgramFile(type.letter);
   if (!shell::ProgramFileExists(program)) {
-    return "The solving module " + program + " cannot be located";
+    return shell::MissingSolvingModuleLine(shell::SolvingProgramName(type.letter));
   }
   shell::StartProgram(program, type.code + std::string(shell::keys::kLaunchToken));
 }

@@ -1,12 +1,11 @@
 #include "platform/console_font.h"
 
-#include <unistd.h>
 #include <zlib.h>
 
-#include <cerrno>
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "platform/stderr_line.h"
 #include "platform/utf8.h"
 
 namespace platform {
@@ -174,8 +173,7 @@ const ConsoleFont& TextScreenFont() {
     }
     ConsoleFont built = BuildCp437Font(fonts);
     if (!built.loaded) {
-      constexpr std::string_view note = "no console font found in /usr/share/consolefonts: text drawn blank\n";
-      [[maybe_unused]] const ssize_t n = ::write(2, note.data(), note.size());
+      WriteLineToStderr("no console font found in /usr/share/consolefonts: text drawn blank");
     }
     return built;
   }();

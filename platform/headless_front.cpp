@@ -1,11 +1,10 @@
 #include "platform/headless_front.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string_view>
 
 #include "platform/clock.h"
+#include "platform/stderr_line.h"
 
 namespace platform {
 
@@ -30,8 +29,7 @@ TimeOfDay HeadlessFrontEnd::TimeFromEnvironment() {
   if (env == nullptr) return TimeOfDay{12, 0, 0, 0};
   const std::string_view text(env);
   if (auto t = ParseClockTime(text)) return *t;
-  constexpr std::string_view note = "PLAYR_TIME is not HH:MM:SS; using 12:00:00\n";
-  [[maybe_unused]] const ssize_t n = ::write(2, note.data(), note.size());
+  WriteLineToStderr("PLAYR_TIME is not HH:MM:SS; using 12:00:00");
   return TimeOfDay{12, 0, 0, 0};
 }
 

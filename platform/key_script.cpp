@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/pc_keys.h"
+#include "platform/stderr_line.h"
 
 namespace platform {
 
@@ -92,16 +93,7 @@ std::optional<KeyEntry> NumberedKey(std::string_view digits) {
 }
 
 void NoteSkipped(std::string_view token) {
-  std::string line = "key script: no such key, skipped: ";
-  line.append(token);
-  line.push_back('\n');
-  std::size_t done = 0;
-  while (done < line.size()) {
-    const ssize_t n = ::write(2, line.data() + done, line.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    done += static_cast<std::size_t>(n);
-  }
+  WriteLineToStderr("key script: no such key, skipped: " + std::string(token));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 
 #include "platform/front_end.h"
@@ -10,24 +9,9 @@
 #include "platform/png_writer.h"
 #include "platform/screen_image.h"
 #include "platform/sdl_front.h"
+#include "platform/stderr_line.h"
 
 namespace platform {
-
-namespace {
-
-void WriteLineToStderr(std::string_view line) {
-  std::string out(line);
-  out.push_back('\n');
-  std::size_t done = 0;
-  while (done < out.size()) {
-    const ssize_t n = ::write(2, out.data() + done, out.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    done += static_cast<std::size_t>(n);
-  }
-}
-
-}  // namespace
 
 Machine::Machine() : front_(std::make_unique<HeadlessFrontEnd>(KeyScript(std::string()), TimeOfDay{12, 0, 0, 0})) {}
 
@@ -135,17 +119,8 @@ void Machine::ReportFatal(std::string_view line) { WriteLineToStderr(line); }
 // ---- set-up ----------------------------------------------------------------------------
 
 void Machine::ResetState() {
-  biosMode_ = kModeText;
-  text_.fill(TextCell{});
-  cursorRow_ = cursorCol_ = 0;
-  cursorStart_ = 6;
-  cursorEnd_ = 7;
-  cursorVisible_ = true;
-  blink_ = true;
-  pixels_.fill(0);
-  palette_ = kDefaultPalette;
-  overscan_ = 0;
-  dirty_ = true;
+  SetVideoMode(kModeText);
+  pixels_.fill(0);  // a text-mode set keeps the graphics surface; a new program starts blank
   kbdHead_ = kbdTail_ = 0;
   commandTail_.clear();
   nextTail_.clear();

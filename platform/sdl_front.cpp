@@ -1,7 +1,6 @@
 #include "platform/sdl_front.h"
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +12,7 @@
 #include "platform/cp437.h"
 #include "platform/pc_keys.h"
 #include "platform/screen_image.h"
+#include "platform/stderr_line.h"
 #include "platform/utf8.h"
 
 namespace platform {
@@ -28,8 +28,7 @@ constexpr int kMaxEventsPerDrain = 256;
   line.append(what);
   line.append(": ");
   line.append(SDL_GetError());
-  line.push_back('\n');
-  [[maybe_unused]] const ssize_t n = ::write(2, line.data(), line.size());
+  WriteLineToStderr(line);
   std::exit(1);
 }
 

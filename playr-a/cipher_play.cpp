@@ -6,11 +6,11 @@
 #include "lib/keyboard.h"
 #include "playr-a/cipher_cursor.h"
 #include "playr-a/cipher_draw.h"
+#include "shell/chosen_puzzle.h"
 #include "shell/command_codes.h"
 #include "shell/command_menu.h"
 #include "shell/confirm_complete.h"
-#include "shell/file_messages.h"
-#include "shell/puzzle_file.h"
+#include "shell/puzzle_header.h"
 #include "shell/saved_game.h"
 #include "shell/solved_banner.h"
 
@@ -104,17 +104,31 @@ void Save(const FrameContext& ctx, const CipherGame& g) {
 
 }  // namespace
 
+FrameAction PlayType09(FrameContext& ctx) {
+  return PlayCipherType(ctx, kRecordSize09, &ParseCodedItems, &DrawCodedItemsScreen);
+}
+
+FrameAction PlayType10(FrameContext& ctx) {
+  return PlayCipherType(ctx, kRecordSize10, &ParseCipherQuote, &DrawCipherQuoteScreen);
+}
+
+FrameAction PlayCipherType(FrameContext& ctx, int recordSize, CipherParser parse,
+                           CipherScreenDraw drawScreen) {
+  ctx.cellWidth = kCipherCellWidth;
+  CipherGame game;
+  if (!LoadCipherGame(ctx, recordSize, parse, game)) return FrameAction::kExit;
+  shell::DrawPuzzleHeader(ctx.typeCode, ctx.puzzleLabel, ctx.config, ctx.fontA);
+  drawScreen(ctx, game.board);
+  return PlayCipherLoop(ctx, game);
+}
+
 bool LoadCipherGame(FrameContext& ctx, int recordSize, CipherParser parse, CipherGame& game) {
-  const std::string puzFile = ctx.fileName + ".PUZ";
   std::string record(static_cast<std::size_t>(recordSize), '\0');
-  if (!shell::ReadPuzzleRecord(puzFile, ctx.config[shell::kConfigFileKey], record)) {
-    shell::ShowUnreadablePuzzle(puzFile);
-    return false;
-  }
+  if (!shell::ReadChosenPuzzle(ctx, record)) return false;
   std::string save(static_cast<std::size_t>(recordSize), '\0');
   if (!shell::ReadSavedRecord(ctx.fileName + ".SAV", save)) save.clear();
   if (parse(record, save, game.board) != CipherFault::kNone) {
-    shell::ShowUnreadablePuzzle(puzFile, "cannot be played");
+    shell::ShowUnplayablePuzzle(ctx);
     return false;
   }
   return true;

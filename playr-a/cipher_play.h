@@ -16,8 +16,18 @@ struct CipherGame {
 };
 
 // The engines' load entries (also the restart entries): ctx.fileName is the chosen puzzle.
+// Coded Items (09): up to 16 enciphered words or phrases under a title and an example.
+// Cipher Quote (10): a quotation of up to 250 characters, enciphered letter by letter.
 shell::FrameAction PlayType09(shell::FrameContext& ctx);
 shell::FrameAction PlayType10(shell::FrameContext& ctx);
+
+// Draws a type's screen below the header bar.
+using CipherScreenDraw = void (*)(shell::FrameContext& ctx, const CipherBoard& board);
+
+// The load entry both types share: loads the puzzle with the type's record size and parser,
+// draws the header and the type's screen, and runs the key loop.
+shell::FrameAction PlayCipherType(shell::FrameContext& ctx, int recordSize, CipherParser parse,
+                                  CipherScreenDraw drawScreen);
 
 // Loads ctx.fileName's .PUZ and, when there is a whole one, its .SAV with the type's parser.
 // False after the player was told that the puzzle cannot be read or played.

@@ -2,8 +2,7 @@
 
 #include "lib/gfx/gfx.h"
 #include "playr-a/clue_digits_draw.h"
-#include "shell/file_messages.h"
-#include "shell/puzzle_file.h"
+#include "shell/chosen_puzzle.h"
 #include "shell/puzzle_header.h"
 #include "shell/saved_game.h"
 
@@ -13,14 +12,10 @@ using shell::FrameAction;
 using shell::FrameContext;
 
 bool LoadPuzzle18(FrameContext& ctx, ClueDigits& game) {
-  const std::string puzzle = ctx.fileName + ".PUZ";
   std::string record(kRecordSize18, '\0');
-  if (!shell::ReadPuzzleRecord(puzzle, ctx.config[shell::kConfigFileKey], record)) {
-    shell::ShowUnreadablePuzzle(puzzle);
-    return false;
-  }
+  if (!shell::ReadChosenPuzzle(ctx, record)) return false;
   if (ParsePuzzle18(record, game.puzzle) != RecordFault18::kNone) {
-    shell::ShowUnreadablePuzzle(puzzle, "cannot be played");
+    shell::ShowUnplayablePuzzle(ctx);
     return false;
   }
   game.layout = ComputeLayout18(game.puzzle);

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "lib/keyboard.h"
+#include "shell/chosen_puzzle.h"
 #include "shell/command_codes.h"
 #include "shell/command_menu.h"
 #include "shell/confirm_complete.h"
-#include "shell/file_messages.h"
-#include "shell/puzzle_file.h"
 #include "shell/puzzle_header.h"
 #include "shell/saved_game.h"
 #include "shell/solved_banner.h"
@@ -158,13 +157,9 @@ FrameAction KeyLoop(FrameContext& ctx, FallingPhrase& g) {
 
 bool LoadPuzzle03(FrameContext& ctx, FallingPhrase& game) {
   std::string record(kRecordSize03, '\0');
-  if (!shell::ReadPuzzleRecord(ctx.fileName + ".PUZ", ctx.config[shell::kConfigFileKey],
-                               record)) {
-    shell::ShowUnreadablePuzzle(ctx.fileName + ".PUZ");
-    return false;
-  }
+  if (!shell::ReadChosenPuzzle(ctx, record)) return false;
   if (ParsePuzzle03(record, game.board) != RecordFault03::kNone) {
-    shell::ShowUnreadablePuzzle(ctx.fileName + ".PUZ", "cannot be played");
+    shell::ShowUnplayablePuzzle(ctx);
     return false;
   }
   std::string save(kRecordSize03, '\0');

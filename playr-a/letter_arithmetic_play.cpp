@@ -2,8 +2,7 @@
 
 #include "lib/gfx/gfx.h"
 #include "playr-a/letter_arithmetic_draw.h"
-#include "shell/file_messages.h"
-#include "shell/puzzle_file.h"
+#include "shell/chosen_puzzle.h"
 #include "shell/puzzle_header.h"
 #include "shell/saved_game.h"
 
@@ -13,14 +12,10 @@ using shell::FrameAction;
 using shell::FrameContext;
 
 bool LoadPuzzle11(FrameContext& ctx, ArithmeticKind kind, LetterArithmetic& game) {
-  const std::string puzzle = ctx.fileName + ".PUZ";
   std::string record(kRecordSize11, '\0');
-  if (!shell::ReadPuzzleRecord(puzzle, ctx.config[shell::kConfigFileKey], record)) {
-    shell::ShowUnreadablePuzzle(puzzle);
-    return false;
-  }
+  if (!shell::ReadChosenPuzzle(ctx, record)) return false;
   if (ParsePuzzle11(record, kind, game.problem) != RecordFault11::kNone) {
-    shell::ShowUnreadablePuzzle(puzzle, "cannot be played");
+    shell::ShowUnplayablePuzzle(ctx);
     return false;
   }
   game.layout = ComputeLayout11(game.problem);

@@ -30,6 +30,15 @@ void DrawTextCentered(std::string_view text, int y, int& xCentre, int maxSpacing
   colour = s;
 }
 
+int DrawShadowedTextCentered(std::string_view text, int y, int maxSpacing, int shadowColour,
+                             int colour) {
+  int x = 510;
+  DrawTextCentered(text, y + 2, x, maxSpacing, shadowColour);
+  x = 512;
+  DrawTextCentered(text, y, x, maxSpacing, colour);
+  return colour;
+}
+
 void DrawSmallTextCentered(std::string_view text, int y, int& xCentre, int maxSpacing,
                            int& colour) {
   const int length = static_cast<int>(text.size());

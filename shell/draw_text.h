@@ -12,6 +12,13 @@ namespace shell {
 // spacing from 1 up gets spacing 0, which keeps the advance in force for the drawing.
 void DrawTextCentered(std::string_view text, int y, int& xCentre, int maxSpacing, int& colour);
 
+// The text with a shadow: DrawTextCentered in shadowColour centred on x 510 at y + 2, then in
+// colour centred on x 512 at y. Returns the spacing of the second drawing (what
+// DrawTextCentered leaves in its colour); the drawing colour is `colour` and the advance is
+// maxSpacing.
+int DrawShadowedTextCentered(std::string_view text, int y, int maxSpacing, int shadowColour,
+                             int colour);
+
 // The same with normal-size glyphs (s pixels a character, fitting 2 x xCentre).
 void DrawSmallTextCentered(std::string_view text, int y, int& xCentre, int maxSpacing,
                            int& colour);

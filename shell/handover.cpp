@@ -39,6 +39,18 @@ void BackToTextMode() {
 
 }  // namespace
 
+std::string SolvingProgramName(char letter) {
+  return "PLAYR-" + std::string(1, letter);
+}
+
+std::string SolvingProgramFile(char letter) {
+  return SolvingProgramName(letter) + ".EXE";
+}
+
+std::string MissingSolvingModuleLine(std::string_view name) {
+  return "The solving module " + std::string(name) + ".EXE cannot be located";
+}
+
 std::string ProgramPath(std::string_view programFile) {
   std::string dir = platform::machine().OwnDirectory();
   if (!dir.empty() && dir.back() != '/') dir += '/';
@@ -65,7 +77,7 @@ void FailMissingMainProgram() {
 }
 
 void FailMissingSolvingModule(const std::string& name) {
-  FailOnTextScreen("The solving module " + name + ".EXE cannot be located", 17);
+  FailOnTextScreen(MissingSolvingModuleLine(name), 17);
 }
 
 }  // namespace shell

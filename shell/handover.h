@@ -8,6 +8,19 @@
 
 namespace shell {
 
+// The main menu program's file.
+inline constexpr std::string_view kMainProgramFile = "CPU.EXE";
+
+// "PLAYR-" + letter: the solving program of a program letter, without its extension.
+std::string SolvingProgramName(char letter);
+
+// "PLAYR-" + letter + ".EXE": the file of the solving program of a program letter.
+std::string SolvingProgramFile(char letter);
+
+// "The solving module " + name + ".EXE cannot be located": the line shown when a solving
+// program's file is missing. `name` has no extension.
+std::string MissingSolvingModuleLine(std::string_view name);
+
 // The full path of a program file (e.g. "CPU.EXE") in the running program's own directory.
 std::string ProgramPath(std::string_view programFile);
 
@@ -24,7 +37,7 @@ bool ProgramFileExists(std::string_view programFile);
 // standard error; then the program ends.
 [[noreturn]] void FailMissingMainProgram();
 
-// "The solving module " + name + ".EXE cannot be located", likewise. `name` has no extension.
+// MissingSolvingModuleLine(name), likewise. `name` has no extension.
 [[noreturn]] void FailMissingSolvingModule(const std::string& name);
 
 }  // namespace shell

@@ -3,19 +3,15 @@
 #include <algorithm>
 
 #include "lib/keyboard.h"
+#include "shell/type_code_list.h"
 
 namespace shell {
 
 namespace {
 
+// A variant without codes serves every type.
 bool ServesCode(std::string_view codes, std::string_view typeCode) {
-  if (codes.empty()) return true;
-  for (std::size_t i = 0; i + 2 <= codes.size(); ++i) {
-    if (codes[i] == ' ') continue;
-    if (codes.substr(i, 2) == typeCode) return true;
-    ++i;  // past the code's second digit
-  }
-  return false;
+  return codes.empty() || TypeCodeListHas(codes, typeCode);
 }
 
 const HelpTopicVariant* VariantOf(const HelpBook& book, std::string_view typeCode, int topic) {

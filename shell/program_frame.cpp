@@ -10,25 +10,10 @@
 #include "shell/puzzle_select.h"
 #include "shell/solved_banner.h"
 #include "shell/suite_keys.h"
+#include "shell/type_code_list.h"
 #include "shell/type_select.h"
 
 namespace shell {
-
-namespace {
-
-constexpr char kMainProgram[] = "CPU.EXE";
-
-bool ServesCode(std::string_view codes, std::string_view typeCode) {
-  if (typeCode.size() != 2) return false;
-  for (std::size_t i = 0; i + 2 <= codes.size(); ++i) {
-    if (codes[i] == ' ') continue;
-    if (codes.substr(i, 2) == typeCode) return true;
-    ++i;  // skip the second character of this code
-  }
-  return false;
-}
-
-}  // namespace
 
 std::string ReadCommandTail(std::string_view raw) {
   const std::size_t first = raw.find_first_not_of(' ');
@@ -67,7 +52,7 @@ std::string ReadCommandTail(std::string_view raw) {
 
 EngineEntry FindEngine(const PlayerProgram& program, std::string_view typeCode) {
   for (const DispatchEntry& e : program.dispatch) {
-    if (ServesCode(e.typeCodes, typeCode)) return e.entry;
+    if (TypeCodeListHas(e.typeCodes, typeCode)) return e.entry;
   }
   return nullptr;
 }
@@ -111,8 +96,8 @@ FrameAction HandleGlobalKeys(FrameContext& ctx) {
 }
 
 [[noreturn]] void ReturnToMenu(FrameContext&) {
-  if (!ProgramFileExists(kMainProgram)) FailMissingMainProgram();
-  StartProgram(kMainProgram, std::string(keys::kReturnTail));
+  if (!ProgramFileExists(kMainProgramFile)) FailMissingMainProgram();
+  StartProgram(std::string(kMainProgramFile), std::string(keys::kReturnTail));
 }
 
 void SelectFontA(FrameContext& ctx) {

@@ -15,12 +15,7 @@ void DrawPuzzleHeader(std::string_view typeCode, std::string_view label,
   lib::GfxSetColor(6);
   lib::GfxFillBox(0, 0, 1023, 32, 2);
   const std::string text = TypeName(config, typeCode) + "  " + lib::StrTrimAlias(label);
-  int x = 510;
-  int colour = 2;
-  DrawTextCentered(text, 2, x, 11, colour);
-  x = 512;
-  colour = 12;
-  DrawTextCentered(text, 0, x, 11, colour);
+  DrawShadowedTextCentered(text, 0, 11, 2, 12);
 }
 
 }  // namespace shell

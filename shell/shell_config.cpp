@@ -58,8 +58,8 @@ void ParseShellConfig(std::string_view area, ShellConfig& config) {
 }
 
 void LoadShellConfig(ShellConfig& config) {
-  if (!ProgramFileExists("CPU.EXE")) FailMissingMainProgram();
-  ParseShellConfig(ReadConfigArea(ProgramPath("CPU.EXE")), config);
+  if (!ProgramFileExists(kMainProgramFile)) FailMissingMainProgram();
+  ParseShellConfig(ReadConfigArea(ProgramPath(kMainProgramFile)), config);
 }
 
 int TypeCodeNumber(std::string_view typeCode) {

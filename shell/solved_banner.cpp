@@ -17,12 +17,7 @@ void DrawSolvedBanner(const FrameContext& ctx) {
   lib::GfxSetColor(2);
   lib::GfxFillBox(0, ctx.program->bannerBarTop, 1023, 767, 1);
   const std::string text = SolvedBannerText(ctx.config, ctx.typeCode, ctx.puzzleLabel);
-  int x = 510;
-  int colour = 6;
-  DrawTextCentered(text, 735, x, 10, colour);
-  x = 512;
-  colour = 14;
-  DrawTextCentered(text, 733, x, 10, colour);
+  DrawShadowedTextCentered(text, 733, 10, 6, 14);
 }
 
 void ShowSolvedBanner(FrameContext& ctx) {

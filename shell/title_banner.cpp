@@ -15,11 +15,7 @@ void DrawTitleBanner(std::string_view title, int spacing, int circleColour, int&
     lib::GfxCircle(x, 60, 52, 2);
     lib::GfxFloodFill(x, 60);
   }
-  int x = 510;
-  int shadow = 6;
-  DrawTextCentered(title, 48, x, spacing, shadow);
-  x = 512;
-  DrawTextCentered(title, 46, x, spacing, textColour);
+  textColour = DrawShadowedTextCentered(title, 46, spacing, 6, textColour);
 }
 
 }  // namespace shell

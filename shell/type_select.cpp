@@ -59,7 +59,7 @@ std::string ChooseFromList(const std::vector<TypeEntry>& entries, const FontArra
 
 }  // namespace
 
-std::vector<TypeEntry> ListPuzzleTypes(const ShellConfig& config) {
+std::vector<std::string> TypeCodesOfPuzzleFiles() {
   std::vector<std::string> codes;
   for (const char* pattern : {"*.PUZ", "*.SAV"}) {
     std::int32_t total = 0;
@@ -69,6 +69,11 @@ std::vector<TypeEntry> ListPuzzleTypes(const ShellConfig& config) {
       if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
     }
   }
+  return codes;
+}
+
+std::vector<TypeEntry> ListPuzzleTypes(const ShellConfig& config) {
+  const std::vector<std::string> codes = TypeCodesOfPuzzleFiles();
   // Sorted as name padded to 27 characters, then the code.
   std::vector<std::string> keys;
   keys.reserve(codes.size());
@@ -105,9 +110,9 @@ void SelectPuzzleType(std::string& typeCode, const FontArray& font, const ShellC
     return;
   }
   if (newLetter == ' ') return;
-  const std::string program = "PLAYR-" + std::string(1, newLetter);
-  if (!ProgramFileExists(program + ".EXE")) FailMissingSolvingModule(program);
-  StartProgram(program + ".EXE", chosen + std::string(keys::kLaunchToken));
+  const std::string program = SolvingProgramFile(newLetter);
+  if (!ProgramFileExists(program)) FailMissingSolvingModule(SolvingProgramName(newLetter));
+  StartProgram(program, chosen + std::string(keys::kLaunchToken));
 }
 
 }  // namespace shell

@@ -17,6 +17,10 @@ struct TypeEntry {
   std::string name;  // type name, trimmed
 };
 
+// The type codes that begin the names of the .PUZ and .SAV files of the current directory (two
+// digits 01 to 99), each once, in the order found.
+std::vector<std::string> TypeCodesOfPuzzleFiles();
+
 // The types of the .PUZ and .SAV files of the current directory (a file's first two
 // characters, two digits 01 to 99), sorted by name, then by code.
 std::vector<TypeEntry> ListPuzzleTypes(const ShellConfig& config);

@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 
 #include "playr-a/cipher_records.h"
 #include "playr-a/cipher_rules.h"
+#include "playra_common/sample_puzzles.h"
 
 namespace playra {
 namespace {
@@ -19,16 +18,12 @@ namespace fs = std::filesystem;
 
 void CheckSamples(const std::string& typeCode, std::size_t recordSize, CipherParser parse) {
   std::set<char> difficulties;
-  for (const auto& entry : fs::directory_iterator(fs::path(PLAYR_SOURCE_DIR) / "samples")) {
-    const std::string file = entry.path().filename().string();
-    if (file.rfind(typeCode, 0) != 0 || entry.path().extension() != ".PUZ") continue;
-    SCOPED_TRACE(file);
-    ASSERT_EQ(entry.path().stem().string().size(), 8u);
-    const char digit = file[2];
-    difficulties.insert(digit < '6' ? 'E' : digit < '8' ? 'M' : 'H');
+  for (const playra_test::SamplePuzzle& sample : playra_test::SamplePuzzlesOf(typeCode)) {
+    SCOPED_TRACE(sample.name);
+    ASSERT_EQ(fs::path(sample.name).stem().string().size(), 8u);
+    difficulties.insert(playra_test::SampleDifficulty(sample.name));
 
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::string record((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string& record = sample.record;
     ASSERT_EQ(record.size(), recordSize);
     for (char c : record) ASSERT_TRUE(c >= ' ' && c <= '~') << "kept as readable text";
 

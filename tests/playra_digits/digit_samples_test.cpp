@@ -2,36 +2,17 @@
 // the one it stores, found by trying every way of giving its letters different digits.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "digit_solver.h"
 #include "playr-a/clue_digits_rules.h"
 #include "playr-a/letter_arithmetic_rules.h"
+#include "playra_common/sample_puzzles.h"
 
 namespace playra_test {
 namespace {
-
-struct Sample {
-  std::string name;
-  std::string record;
-};
-
-// samples/TT*.PUZ of one type code.
-std::vector<Sample> SamplesOf(const std::string& typeCode) {
-  std::vector<Sample> samples;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(std::filesystem::path(PLAYR_SOURCE_DIR) / "samples")) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind(typeCode, 0) != 0 || entry.path().extension() != ".PUZ") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    samples.push_back({name, std::string(std::istreambuf_iterator<char>(in), {})});
-  }
-  return samples;
-}
 
 TEST(DigitSamples, EveryLetterArithmeticSampleHasExactlyItsOwnSolution) {
   const std::map<std::string, std::pair<playra::ArithmeticKind, ArithmeticType>> types = {
@@ -41,9 +22,9 @@ TEST(DigitSamples, EveryLetterArithmeticSampleHasExactlyItsOwnSolution) {
       {"31", {playra::ArithmeticKind::kDifference, ArithmeticType::kDifference}},
   };
   for (const auto& [code, kinds] : types) {
-    const std::vector<Sample> samples = SamplesOf(code);
+    const std::vector<SamplePuzzle> samples = SamplePuzzlesOf(code);
     EXPECT_GE(samples.size(), 2u) << "type " << code;
-    for (const Sample& s : samples) {
+    for (const SamplePuzzle& s : samples) {
       SCOPED_TRACE(s.name);
       ASSERT_EQ(s.record.size(), static_cast<std::size_t>(playra::kRecordSize11));
       playra::ArithmeticProblem problem;
@@ -56,9 +37,9 @@ TEST(DigitSamples, EveryLetterArithmeticSampleHasExactlyItsOwnSolution) {
 }
 
 TEST(DigitSamples, EveryClueDigitsSampleHasExactlyItsOwnSolution) {
-  const std::vector<Sample> samples = SamplesOf("18");
+  const std::vector<SamplePuzzle> samples = SamplePuzzlesOf("18");
   EXPECT_GE(samples.size(), 2u);
-  for (const Sample& s : samples) {
+  for (const SamplePuzzle& s : samples) {
     SCOPED_TRACE(s.name);
     ASSERT_EQ(s.record.size(), static_cast<std::size_t>(playra::kRecordSize18));
     playra::CluePuzzle puzzle;

@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
 #include "playr-a/falling_phrase_draw.h"
 #include "playr-a/falling_phrase_rules.h"
+#include "playra_common/sample_puzzles.h"
 
 namespace playra {
 namespace {
@@ -20,17 +19,13 @@ namespace fs = std::filesystem;
 TEST(FallingPhraseSamples, EveryDifficultyIsThereAndEachSampleIsPlayable) {
   std::set<char> difficulties;
   int count = 0;
-  for (const auto& entry : fs::directory_iterator(fs::path(PLAYR_SOURCE_DIR) / "samples")) {
-    const std::string file = entry.path().filename().string();
-    if (file.rfind("03", 0) != 0 || entry.path().extension() != ".PUZ") continue;
+  for (const playra_test::SamplePuzzle& sample : playra_test::SamplePuzzlesOf("03")) {
     ++count;
-    SCOPED_TRACE(file);
-    ASSERT_EQ(entry.path().stem().string().size(), 8u);
-    const char digit = file[2];
-    difficulties.insert(digit < '6' ? 'E' : digit < '8' ? 'M' : 'H');
+    SCOPED_TRACE(sample.name);
+    ASSERT_EQ(fs::path(sample.name).stem().string().size(), 8u);
+    difficulties.insert(playra_test::SampleDifficulty(sample.name));
 
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::string record((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string& record = sample.record;
     ASSERT_EQ(record.size(), 500u);
     EXPECT_TRUE(std::all_of(record.begin(), record.end(),
                             [](char c) { return c >= ' ' && c <= '~'; }))
