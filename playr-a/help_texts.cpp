@@ -204,8 +204,7 @@ constexpr HelpPageText kCipherKeysPage =
     "existing letter returns that letter to the\n"
     "available letters.\n"
     "\n"
-    "Besides moving box by box with the arrow\n"
-    "keys, you\n"
+    "Besides using the arrow keys, you\n"
     "can move from the beginning or the end of a\n"
     "line respectively using the Home and End\n"
     "keys. Also available are Control-Home and\n"
@@ -505,19 +504,7 @@ constexpr HelpPageText kNewPuzzlePages[] = {
 };
 constexpr HelpTopicVariant kNewPuzzle[] = {{"", kNewPuzzlePages}};
 
-constexpr HelpPageText kNewTypePages[] = {
-    "Press F4 or Alt-T to choose a new type of\n"
-    "puzzle from a full-screen list.\n"
-    "The list will show only types for which you\n"
-    "have puzzles available to solve, including\n"
-    "all new and previously saved puzzles.\n"
-    "\n"
-    "Choosing a type cancels the puzzle in\n"
-    "progress, even when the same type is\n"
-    "chosen again, so save your puzzle first if\n"
-    "you want to keep your work.\n",
-};
-constexpr HelpTopicVariant kNewType[] = {{"", kNewTypePages}};
+constexpr HelpTopicVariant kNewType[] = {{"", shell::kSelectingNewPuzzleTypePages}};
 
 constexpr HelpPageText kRestartPages[] = {
     "Press F5 or Alt-R to Re-Start the current\n"

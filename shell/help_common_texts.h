@@ -38,6 +38,21 @@ inline constexpr HelpPageText kSavingPuzzlesPages[] = {
     "difficult puzzles.\n",
 };
 
+// Topic 7, "Selecting a New Puzzle Type".
+inline constexpr HelpPageText kSelectingNewPuzzleTypePages[] = {
+    "Press F4 or Alt-T to choose a new type of\n"
+    "puzzle from a full-screen list.\n"
+    "The list will show only types for which you\n"
+    "have puzzles available to solve, including\n"
+    "all new and previously saved puzzles.\n"
+    "\n"
+    "Choosing a type cancels the puzzle in\n"
+    "progress, even when the same type is\n"
+    "chosen again, and a new puzzle must then be\n"
+    "chosen. So save an unfinished puzzle before\n"
+    "you choose a new type or a new puzzle.\n",
+};
+
 // Topic 9, "Completing the Puzzle", where the computer simply finishes the puzzle.
 inline constexpr HelpPageText kCompletingThePuzzlePages[] = {
     "Press F6 or Alt-C to Complete the Puzzle. By\n"

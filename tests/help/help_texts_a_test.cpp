@@ -45,6 +45,10 @@ TEST(HelpTextsA, EveryPageFitsThePanel) {
           }
           EXPECT_LE(text, 16u);
           EXPECT_EQ(lines, 18u);
+          // Slot 17 holds a page-turn line or nothing: text there would run into slot 18's.
+          EXPECT_TRUE(slots[16].empty() || slots[16] == shell::kHelpPageDownLine ||
+                      slots[16] == shell::kHelpPageUpLine)
+              << code << " topic " << t << " page " << p << ": " << slots[16];
         }
       }
     }

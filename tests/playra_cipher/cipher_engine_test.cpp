@@ -192,6 +192,11 @@ TEST_F(CipherEngine, KeysAndHelpsChangeTheSavedGame) {
       {"F6 Esc F2", ShortSave("")},             // Complete not confirmed
       {"F10 Down Enter F2", ShortSave("")},     // the menu's Save line
       {"C-End d F2", ShortSave("D")},           // Ctrl-End slides back to the last letter
+      {"a Left a b F2", ShortSave("AB")},       // the letter already there only moves on
+      {"a Left F7 b F2", ShortSave("AB")},      // Give Answer on a right cell only moves on
+      // The last cell filled wrongly: the solved test's F9 replaces Right in the key, so the
+      // cursor slides back off the full stop onto the D instead of on round to cell 1.
+      {"b a c d x F2", PadTo("BA CX.", 250) + PadTo(AlphabetUsing("ABCX"), 250)},
       // B is in use: the second b is refused and the cursor stays for the c.
       {"b b c F2", PadTo("BC   .", 250) + PadTo(AlphabetUsing("BC"), 250)},
   };

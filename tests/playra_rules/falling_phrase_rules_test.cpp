@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lib/keyboard.h"
+#include "playr-a/falling_phrase_draw.h"
 #include "playr-a/falling_phrase_rules.h"
 #include "playra_common/falling_phrase_records.h"
 
@@ -358,6 +359,34 @@ TEST(FallingPhrasePlay, SolvedTestAndWrongBoxes) {
   std::swap(b.Box(1, 1), b.Box(3, 1));  // G and S exchanged
   EXPECT_EQ(EvaluateSolved03(b), Solved03::kWrong);
   EXPECT_EQ(WrongBoxes03(b), (std::vector<BoxPos>{{1, 1}, {3, 1}}));
+}
+
+TEST(FallingPhraseLayout, CentresTheBoardAndKeepsItsMargins) {
+  const struct {
+    int cols, rows;
+    int x0, y0, right, playBottom, endBottom;
+  } cases[] = {
+      {8, 3, 424, 206, 628, 418, 310},
+      {36, 1, 60, 278, 992, 346, 310},
+      {40, 1, 40, 278, 1076, 346, 310},   // (1031 - 1014) \ 2 = 8, raised to 40
+      {5, 7, 463, 110, 589, 610, 358},    // (700 - 576) \ 2 = 62, raised to 110
+  };
+  for (const auto& c : cases) {
+    Board03 b;
+    b.cols = c.cols;
+    b.rows = c.rows;
+    const Layout03 play = ComputeLayout03(b, kBoardModePlay);
+    EXPECT_EQ(play.x0, c.x0) << c.cols << " x " << c.rows;
+    EXPECT_EQ(play.y0, c.y0) << c.cols << " x " << c.rows;
+    EXPECT_EQ(play.left, c.x0 - 4);
+    EXPECT_EQ(play.boardTop, c.y0 - 4);
+    EXPECT_EQ(play.right, c.right);
+    EXPECT_EQ(play.boardBottom, c.playBottom);
+    EXPECT_EQ(play.cellCount, c.cols * c.rows);
+    const Layout03 end = ComputeLayout03(b, kPuzzleDone);
+    EXPECT_EQ(end.y0, c.y0);
+    EXPECT_EQ(end.boardBottom, c.endBottom) << "the grid alone";
+  }
 }
 
 TEST(FallingPhraseEndView, WrapsTheQuotation) {
