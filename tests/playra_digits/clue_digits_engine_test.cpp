@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "digit_records.h"
+#include "lib/gfx/gfx_state.h"
 #include "playra_common/play_dir.h"
 #include "playra_common/screen_probe.h"
 
@@ -100,6 +101,29 @@ TEST_F(ClueDigitsEngine, AFullWrongAnswerRowShowsItsErrorsAtOnce) {
   EXPECT_GT(InAnswer(2, 12), 0);
   EXPECT_EQ(InAnswer(3, 12), 0);
   EXPECT_TRUE(dir.Exists(kName + ".PUZ"));
+}
+
+// The grid and the answer row as drawn, pixel by pixel.
+std::vector<int> GridPixels() {
+  std::vector<int> pixels;
+  for (int y = RowY(1); y < kY0; ++y) {
+    for (int x = kX0; x < ColumnX(6); ++x) pixels.push_back(Pixel(x, y));
+  }
+  return pixels;
+}
+
+TEST_F(ClueDigitsEngine, FontBIsInForceAgainAfterMenuHelpAndTheCompleteBox) {
+  // Menu, help and the Complete box register FontA or change the advance; the engine selects
+  // FontB again (advance 8), so letters typed afterwards look as they do without them.
+  EXPECT_EQ(Run("d e").status, 3);
+  const std::vector<int> plain = GridPixels();
+  for (const std::string prefix : {"F10 Esc", "F1 Esc", "A-H F1", "F6 n", "A-M Esc F6 n F1 Esc"}) {
+    EXPECT_EQ(Run(prefix).status, 3) << prefix;
+    EXPECT_EQ(lib::GfxGetState().fontRows, 12) << prefix;
+    EXPECT_EQ(lib::GfxGetState().advance, 8) << prefix;
+    EXPECT_EQ(Run(prefix + " d e").status, 3) << prefix;
+    EXPECT_EQ(GridPixels(), plain) << prefix;
+  }
 }
 
 TEST_F(ClueDigitsEngine, ScreenLayoutStandsWhereItBelongs) {

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "digit_records.h"
+#include "lib/gfx/gfx_state.h"
 #include "playra_common/play_dir.h"
 #include "playra_common/screen_probe.h"
 #include "shell/suite_keys.h"
@@ -70,6 +72,28 @@ TEST_F(LetterArithmeticEngine, ASaveKeepsTheBytesAfterTheAnswerRowAndAShortOneIs
   dir.WriteSave(kSum, (Answer("  T") + tail).substr(0, 151));
   EXPECT_EQ(Run("F2").status, 3);
   EXPECT_EQ(Save(), Answer("") + std::string(142, '\0'));
+}
+
+TEST_F(LetterArithmeticEngine, ASavedGameBringsBackTheDigitsInTheProblemAndGrid) {
+  // T above 2 (the cursor goes on to digit 3), then R could be 3 and P cannot: only the
+  // choice is saved.
+  EXPECT_EQ(Run("Right Right t Up Up Enter Up Space F2").status, 3);
+  ASSERT_EQ(Save().substr(0, 10), Answer("  T"));
+  EXPECT_GT(InGridCell(9, 4, 15), 0);
+  EXPECT_GT(InGridCell(8, 4, 12), 0);
+
+  EXPECT_EQ(Run("").status, 3);
+  EXPECT_GT(InProblem(5, 11, 2), 0) << "T of 462 stands as a green 2";
+  EXPECT_GT(InProblem(7, 11, 2), 0) << "T of 502 too";
+  EXPECT_EQ(InProblem(7, 11, 1), 0);
+  EXPECT_GT(InGridCell(10, 3, 10), 0);  // T's row (10), digit 2's column
+  EXPECT_GT(InGridCell(10, 1, 8), 0);
+  EXPECT_GT(InGridCell(9, 3, 8), 0);
+  EXPECT_GT(InAnswer(3, 10), 0);
+  EXPECT_GT(InGridCell(9, 4, 7), 0) << "the marks are dim again";
+  EXPECT_EQ(InGridCell(9, 4, 15), 0);
+  EXPECT_GT(InGridCell(8, 4, 7), 0);
+  EXPECT_EQ(InGridCell(8, 4, 12), 0);
 }
 
 TEST_F(LetterArithmeticEngine, RestartGoesBackToTheLastSave) {
@@ -174,6 +198,29 @@ TEST_F(LetterArithmeticEngine, CompleteAsksFirstAndSolvedStateSavesNothing) {
   EXPECT_EQ(end.tail, shell::keys::kReturnTail);
   EXPECT_FALSE(dir.Exists(kSum + ".PUZ"));
   EXPECT_FALSE(dir.Exists(kSum + ".SAV"));
+}
+
+// The grid, the answer row and the problem panel as drawn, pixel by pixel.
+std::vector<int> BoardPixels() {
+  std::vector<int> pixels;
+  for (int y = RowY(1); y < 767; y += 1) {
+    for (int x = 92; x < 1024; x += 1) pixels.push_back(Pixel(x, y));
+  }
+  return pixels;
+}
+
+TEST_F(LetterArithmeticEngine, FontAAndHalfTheCellWidthAfterMenuHelpAndTheCompleteBox) {
+  // Menu and Complete box leave advance 10, help FontA with the frame's advance; letters and
+  // digits typed afterwards look as they do without them.
+  EXPECT_EQ(Run("i a").status, 3);
+  const std::vector<int> plain = BoardPixels();
+  for (const std::string prefix : {"F10 Esc", "F1 Esc", "F6 n", "A-M Esc A-C n A-H Esc"}) {
+    EXPECT_EQ(Run(prefix).status, 3) << prefix;
+    EXPECT_EQ(lib::GfxGetState().fontRows, 14) << prefix;
+    EXPECT_EQ(lib::GfxGetState().advance, 18) << prefix;
+    EXPECT_EQ(Run(prefix + " i a").status, 3) << prefix;
+    EXPECT_EQ(BoardPixels(), plain) << prefix;
+  }
 }
 
 TEST_F(LetterArithmeticEngine, ScreenLayoutStandsWhereItBelongs) {
