@@ -2,9 +2,13 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "platform/machine.h"
 #include "platform/stderr_line.h"
 #include "platform/utf8.h"
 
@@ -13,8 +17,13 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kFontDir = "/usr/share/consolefonts/";
-// Classic VGA shapes first; the second fills in the symbols and Greek letters the first lacks.
-constexpr std::array<std::string_view, 4> kFontFiles = {
+// Per height: the classic VGA shapes first; the next fill in the symbols and Greek letters
+// the first lacks (at 14 rows only a Terminus font has the few mathematical signs).
+constexpr std::array<std::string_view, 3> kFonts8 = {
+    "Uni2-VGA8.psf.gz", "FullGreek-VGA8.psf.gz", "Lat15-VGA8.psf.gz"};
+constexpr std::array<std::string_view, 4> kFonts14 = {"Uni2-VGA14.psf.gz", "FullGreek-VGA14.psf.gz",
+                                                      "Uni3-TerminusBoldVGA14.psf.gz", "Lat15-VGA14.psf.gz"};
+constexpr std::array<std::string_view, 4> kFonts16 = {
     "Uni2-VGA16.psf.gz", "FullGreek-VGA16.psf.gz", "Uni3-Terminus16.psf.gz", "Lat15-VGA16.psf.gz"};
 
 constexpr std::size_t kMaxFontFile = 4 << 20;  // console fonts are a few kilobytes
@@ -137,13 +146,15 @@ std::optional<PsfFont> LoadPsfFile(const std::string& path) {
   return ParsePsf(data);
 }
 
-ConsoleFont BuildCp437Font(std::span<const PsfFont> fonts) {
-  ConsoleFont out;
+Cp437Font BuildCp437Font(std::span<const PsfFont> fonts, int height) {
+  Cp437Font out;
+  out.height = std::max(height, 0);
+  out.bytes.assign(256 * static_cast<std::size_t>(out.height), 0);
   for (int ch = 0; ch < 256; ++ch) {
     bool found = false;
     for (char32_t u : Cp437Glyphs(static_cast<std::uint8_t>(ch))) {
       for (const PsfFont& f : fonts) {
-        if (f.width != kGlyphWidth || f.height != kGlyphHeight) continue;
+        if (f.width != kGlyphWidth || f.height != out.height) continue;
         int index = -1;
         if (f.glyphOf.empty()) {
           index = ch;  // no Unicode table: the font is in code page order
@@ -152,32 +163,57 @@ ConsoleFont BuildCp437Font(std::span<const PsfFont> fonts) {
         }
         if (index < 0 || index >= f.count) continue;
         const auto glyph = f.Glyph(index);
-        for (int r = 0; r < kGlyphHeight; ++r) out.rows[ch][r] = glyph[r];
+        out.loaded = true;
+        // A blank glyph is taken only when no later font draws the character: some fonts
+        // carry empty cells for symbols they do not draw (Uni2-VGA14's pilcrow).
+        if (std::all_of(glyph.begin(), glyph.end(), [](std::uint8_t b) { return b == 0; })) continue;
+        std::copy(glyph.begin(), glyph.end(), out.bytes.begin() + static_cast<std::ptrdiff_t>(ch) * out.height);
         found = true;
         break;
       }
       if (found) break;
     }
-    out.loaded = out.loaded || found;
   }
   return out;
 }
 
-const ConsoleFont& TextScreenFont() {
-  static const ConsoleFont font = [] {
-    std::vector<PsfFont> fonts;
-    for (std::string_view name : kFontFiles) {
-      std::string path(kFontDir);
-      path.append(name);
-      if (auto f = LoadPsfFile(path)) fonts.push_back(std::move(*f));
+namespace {
+
+Cp437Font LoadRomFont(std::span<const std::string_view> files, int height) {
+  std::vector<PsfFont> fonts;
+  for (std::string_view name : files) {
+    std::string path(kFontDir);
+    path.append(name);
+    if (auto f = LoadPsfFile(path)) fonts.push_back(std::move(*f));
+  }
+  Cp437Font built = BuildCp437Font(fonts, height);
+  if (!built.loaded) {
+    WriteLineToStderr("no " + std::to_string(height) +
+                      "-row console font found in /usr/share/consolefonts: text drawn blank");
+  }
+  return built;
+}
+
+}  // namespace
+
+std::span<const std::uint8_t> RomFont(int height) {
+  // Each set is built on first use; function statics make that safe from any thread.
+  switch (height) {
+    case 8: {
+      static const Cp437Font font = LoadRomFont(kFonts8, 8);
+      return font.bytes;
     }
-    ConsoleFont built = BuildCp437Font(fonts);
-    if (!built.loaded) {
-      WriteLineToStderr("no console font found in /usr/share/consolefonts: text drawn blank");
+    case 14: {
+      static const Cp437Font font = LoadRomFont(kFonts14, 14);
+      return font.bytes;
     }
-    return built;
-  }();
-  return font;
+    case 16: {
+      static const Cp437Font font = LoadRomFont(kFonts16, 16);
+      return font.bytes;
+    }
+    default:
+      return {};
+  }
 }
 
 }  // namespace platform

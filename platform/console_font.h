@@ -1,9 +1,8 @@
-// The console font of the text screen: 8 x 16 glyphs for the 256 bytes of code page 437,
-// taken from the Linux console fonts (PSF1 or PSF2, usually gzip-compressed) through their
-// Unicode tables.
+// The BIOS character sets (RomFont in machine.h) and so the text screen's font: 8-wide glyphs
+// for the 256 bytes of code page 437, taken from the Linux console fonts (PSF1 or PSF2,
+// usually gzip-compressed) through their Unicode tables.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -13,6 +12,7 @@
 
 namespace platform {
 
+// Cell of the text screen, drawn with RomFont(kGlyphHeight).
 inline constexpr int kGlyphWidth = 8;
 inline constexpr int kGlyphHeight = 16;
 
@@ -35,16 +35,16 @@ std::optional<PsfFont> ParsePsf(std::span<const std::uint8_t> data);
 // Reads a PSF file, gzip-compressed or plain.
 std::optional<PsfFont> LoadPsfFile(const std::string& path);
 
-struct ConsoleFont {
-  // Row bitmaps of each code page 437 byte; a byte no font covers stays blank.
-  std::array<std::array<std::uint8_t, kGlyphHeight>, 256> rows{};
-  bool loaded = false;
+// The 256 glyphs of code page 437 at one height, glyph after glyph, `height` bytes each.
+struct Cp437Font {
+  int height = 0;
+  std::vector<std::uint8_t> bytes;  // 256 x height, a byte no font covers stays blank
+  bool loaded = false;              // some font of this height had a glyph for a byte
 };
 
-// Builds the code page 437 font from 8 x 16 fonts, taking each glyph from the first that has it.
-ConsoleFont BuildCp437Font(std::span<const PsfFont> fonts);
-
-// The text screen's font from the system's console fonts, loaded on first use.
-const ConsoleFont& TextScreenFont();
+// Builds the code page 437 set of `height` rows from the 8-wide fonts of that height,
+// taking each glyph from the first font that draws it (an empty cell gives way to a later
+// font's drawn one).
+Cp437Font BuildCp437Font(std::span<const PsfFont> fonts, int height);
 
 }  // namespace platform

@@ -60,6 +60,12 @@ struct ProgramEnd {
 // RGB of a 6-bit EGA colour code (rgbRGB bits: bit 5 r', 4 g', 3 b', 2 R, 1 G, 0 B).
 std::uint32_t EgaToRgb(std::uint8_t code);
 
+// The video BIOS's character sets, as the text screen and the graphics modes use them:
+// 256 glyphs of `height` rows (8, 14 or 16) in code page 437 order, one byte a row, bit 7
+// leftmost. Built once, on first use, from the system's console fonts of that height; a glyph
+// no font has is blank, and all are blank when no font can be read. Other heights: empty.
+std::span<const std::uint8_t> RomFont(int height);
+
 class FrontEnd;
 
 class Machine {

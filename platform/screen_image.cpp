@@ -39,7 +39,7 @@ void RenderText(const Machine& m, bool withCursor, IndexedImage& img) {
   img.width = kTextPixelWidth;
   img.height = kTextPixelHeight;
   img.pixels.assign(static_cast<std::size_t>(img.width) * img.height, 0);
-  const ConsoleFont& font = TextScreenFont();
+  const std::span<const std::uint8_t> font = RomFont(kGlyphHeight);
   for (int row = 0; row < kTextRows; ++row) {
     for (int col = 0; col < kTextCols; ++col) {
       const TextCell& cell = m.Text(row, col);
@@ -47,7 +47,7 @@ void RenderText(const Machine& m, bool withCursor, IndexedImage& img) {
       // With blinking on, attribute bit 7 blinks the character instead of brightening the
       // background; a still picture shows the character.
       const std::uint8_t bg = m.Blink() ? ((cell.attr >> 4) & 0x07) : (cell.attr >> 4);
-      const auto& glyph = font.rows[cell.ch];
+      const auto glyph = font.subspan(static_cast<std::size_t>(cell.ch) * kGlyphHeight, kGlyphHeight);
       for (int y = 0; y < kGlyphHeight; ++y) {
         std::uint8_t* out = &img.pixels[static_cast<std::size_t>(row * kGlyphHeight + y) * img.width + col * 8];
         for (int x = 0; x < kGlyphWidth; ++x) out[x] = (glyph[y] & (0x80 >> x)) ? fg : bg;

@@ -1,5 +1,5 @@
 // The picture the machine shows: palette indices of the whole screen, in text mode drawn
-// with the console font, and the RGB each index shows through the palette registers.
+// with the BIOS 8 x 16 font, and the RGB each index shows through the palette registers.
 #pragma once
 
 #include <array>
@@ -18,7 +18,7 @@ struct IndexedImage {
   std::vector<std::uint8_t> pixels;  // row-major, values 0..15
 };
 
-// Graphics mode: the pixel surface. Text mode: the cells in the console font, foreground
+// Graphics mode: the pixel surface. Text mode: the cells in RomFont(16), foreground
 // and background of each attribute (the cursor only when asked for: the window shows it,
 // a saved picture does not).
 IndexedImage RenderScreen(const Machine& m, bool withCursor);

@@ -61,7 +61,7 @@ void GfxFloodFill(int x, int y, int third = 0);
 // holds byte 2k in its low byte). 8 rows with 0 bytes per glyph selects the 8 x 8 font.
 void GfxSetFont(std::span<const std::uint8_t> table, int offset, int rows, int bytesPerGlyph);
 void GfxSetFont(std::span<const std::int16_t> table, int offset, int rows, int bytesPerGlyph);
-// Registers the package's 8 x 16 font (16 rows, 16 bytes per glyph).
+// Registers the BIOS 8 x 16 font, platform::RomFont(16) (16 rows, 16 bytes per glyph).
 void GfxUseRomFont16();
 
 // Each draws `text` from (x, y), the first glyph's top-left pixel there, with raster

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "lib/gfx/gfx.h"
-#include "lib/gfx/gfx_fonts_builtin.h"
 #include "platform/machine.h"
 
 namespace lib {
@@ -34,8 +33,9 @@ GfxState MakeInitialState() {
   s.desc = kGfxModeList[9].desc;  // mode 10h
   std::copy(kGfxDefaultPalette.begin(), kGfxDefaultPalette.end(), s.palette.begin());
   s.palette[16] = 0;
-  const std::span<const std::uint8_t> builtin = BuiltinFont8x14();
-  s.font.assign(builtin.begin(), builtin.end());
+  // The BIOS 8 x 14 set is in force until a program registers a font.
+  const std::span<const std::uint8_t> rom = platform::RomFont(14);
+  s.font.assign(rom.begin(), rom.end());
   s.fontRows = 14;
   s.fontBytesPerGlyph = 14;
   return s;

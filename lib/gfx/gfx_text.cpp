@@ -6,7 +6,7 @@
 
 #include "lib/gfx/gfx.h"
 #include "lib/gfx/gfx_draw.h"
-#include "lib/gfx/gfx_fonts_builtin.h"
+#include "platform/machine.h"
 
 namespace lib {
 
@@ -122,7 +122,7 @@ int DrawText(std::string_view text, int xArg, int yArg, int ropArg, Size size, T
 
   const bool use8x8 = turn != Turn::kNone || largestY <= 200 ||
                       (s.fontRows == 8 && s.fontBytesPerGlyph == 0);
-  const FontView font = use8x8 ? FontView{BuiltinFont8x8(), 8, 8}
+  const FontView font = use8x8 ? FontView{platform::RomFont(8), 8, 8}
                                : FontView{s.font, s.fontRows, s.fontBytesPerGlyph};
 
   const auto advance = static_cast<std::uint16_t>(s.advance);
@@ -210,7 +210,7 @@ void GfxSetFont(std::span<const std::int16_t> table, int offset, int rows, int b
 }
 
 void GfxUseRomFont16() {
-  const auto rom = BuiltinFont8x16();
+  const auto rom = platform::RomFont(16);
   RegisterFont({rom.begin(), rom.end()}, 16, 16);
 }
 

@@ -1,6 +1,8 @@
 // Graphic text: placement, advance, the count of characters that fit, sizes, raster
 // operations and the registered font.
 #include <array>
+#include <set>
+#include <span>
 #include <vector>
 
 #include "gfx_fixture.h"
@@ -154,14 +156,29 @@ TEST_F(TextTest, IntegerFontArrayHoldsTwoRowsAnElement) {
   EXPECT_EQ(Lit(), (std::set<Point>{{40, 40}, {47, 41}}));
 }
 
-TEST_F(GfxTest, BuiltInFontsAreThereFromTheStart) {
+// The pixels glyph `c` of `font` (rows bytes a glyph) lights at (x, y).
+std::set<Point> GlyphPixels(std::span<const std::uint8_t> font, int rows, int c, int x, int y) {
+  std::set<Point> out;
+  for (int r = 0; r < rows; ++r) {
+    const std::uint8_t bits = font[static_cast<std::size_t>(c) * rows + r];
+    for (int i = 0; i < 8; ++i)
+      if (bits & (0x80 >> i)) out.insert({x + i, y + r});
+  }
+  return out;
+}
+
+TEST_F(GfxTest, RomFontsAreThereFromTheStart) {
+  ASSERT_EQ(platform::RomFont(14).size(), 256u * 14);
+  ASSERT_EQ(platform::RomFont(16).size(), 256u * 16);
   lib::GfxSetColor(15);
-  EXPECT_EQ(lib::GfxText("A", 0, 0, 2), 14);  // the built-in 8 x 14 font
+  EXPECT_EQ(lib::GfxText("A", 0, 0, 2), 14);  // the BIOS 8 x 14 font
   EXPECT_GT(CountLit(), 10);
+  EXPECT_EQ(Lit(), GlyphPixels(platform::RomFont(14), 14, 'A', 0, 0));
   Clear();
   lib::GfxUseRomFont16();
   EXPECT_EQ(lib::GfxText("A", 0, 0, 2), 16);
   EXPECT_GT(CountLit(), 10);
+  EXPECT_EQ(Lit(), GlyphPixels(platform::RomFont(16), 16, 'A', 0, 0));
   EXPECT_EQ(lib::GfxGetState().fontRows, 16);
   Clear();
   lib::GfxText(std::string(1, '\xDB'), 0, 0, 2);  // full block of code page 437
@@ -191,6 +208,19 @@ TEST_F(GfxTest, TurnedTextUsesTheEightByEightFontTurned) {
   Clear();
   lib::GfxTextWideUp(half, 100, 100, 2);
   EXPECT_EQ(CountLit(), 64);
+}
+
+// Turned text takes its glyphs from the BIOS 8 x 8 set: 'g' turned clockwise, row r of the
+// glyph becoming column 7 - r.
+TEST_F(GfxTest, TurnedTextGlyphsComeFromTheRomEightByEightSet) {
+  lib::GfxSetColor(15);
+  const auto rom = platform::RomFont(8);
+  ASSERT_EQ(rom.size(), 256u * 8);
+  std::set<Point> want;
+  for (const auto& [x, y] : GlyphPixels(rom, 8, 'g', 0, 0)) want.insert({200 + 7 - y, 300 + x});
+  ASSERT_FALSE(want.empty());
+  lib::GfxTextDown("g", 200, 300, 2);
+  EXPECT_EQ(Lit(), want);
 }
 
 }  // namespace

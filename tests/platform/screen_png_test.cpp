@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <span>
 #include <string>
 
 #include "platform/console_font.h"
@@ -51,9 +52,9 @@ TEST_F(ScreenPng, GraphicsModeHoldsThePaletteIndicesAndTheirCurrentColours) {
   }
 }
 
-// The text screen drawn cell by cell with the console font: glyph pixels in the
+// The text screen drawn cell by cell with the BIOS 8 x 16 font: glyph pixels in the
 // attribute's foreground, the rest in its background.
-TEST_F(ScreenPng, TextModeIsTheTextSurfaceInTheConsoleFont) {
+TEST_F(ScreenPng, TextModeIsTheTextSurfaceInTheRomFont) {
   Machine& m = machine();
   m.SetVideoMode(kModeText);
   m.Text(2, 3) = {'A', 0x1E};
@@ -65,23 +66,23 @@ TEST_F(ScreenPng, TextModeIsTheTextSurfaceInTheConsoleFont) {
   ASSERT_EQ(png.width, 640);
   ASSERT_EQ(png.height, 400);
   EXPECT_EQ(png.palette[14], 0xFFFFFFu);
-  const ConsoleFont& font = TextScreenFont();
+  const std::span<const std::uint8_t> font = RomFont(16);
+  ASSERT_EQ(font.size(), 256u * 16);
   for (int row = 0; row < kTextRows; ++row) {
     for (int col = 0; col < kTextCols; ++col) {
       const TextCell cell = m.Text(row, col);
       const int fg = cell.attr & 15, bg = (cell.attr >> 4) & 7;
       for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 8; ++x) {
-          const int want = (font.rows[cell.ch][y] & (0x80 >> x)) ? fg : bg;
+          const int want = (font[cell.ch * 16u + y] & (0x80 >> x)) ? fg : bg;
           ASSERT_EQ(png.At(col * 8 + x, row * 16 + y), want) << "cell " << row << "," << col;
         }
       }
     }
   }
   // With the font present, the full block fills its cell and 'A' shows.
-  ASSERT_TRUE(font.loaded) << "install console-setup-linux";
   for (int y = 0; y < 16; ++y) {
-    for (int x = 0; x < 8; ++x) EXPECT_EQ(png.At(x, y), 15);
+    for (int x = 0; x < 8; ++x) ASSERT_EQ(png.At(x, y), 15) << "install console-setup-linux";
   }
   int lit = 0;
   for (int y = 32; y < 48; ++y) {
@@ -103,13 +104,13 @@ TEST_F(ScreenPng, UnwritablePathIsReported) {
   EXPECT_FALSE(machine().WriteScreenPng(""));
 }
 
-// Every byte of code page 437 that shows a symbol finds one in the console fonts.
+// Every byte of code page 437 that shows a symbol finds one in the 16-row console fonts.
 TEST(ConsoleFontTest, EveryVisibleByteHasAGlyph) {
-  const ConsoleFont& font = TextScreenFont();
-  ASSERT_TRUE(font.loaded) << "install console-setup-linux";
+  const std::span<const std::uint8_t> font = RomFont(16);
+  ASSERT_EQ(font.size(), 256u * 16);
   for (int ch = 0; ch < 256; ++ch) {
     int bits = 0;
-    for (std::uint8_t row : font.rows[ch]) bits += row != 0;
+    for (std::uint8_t row : font.subspan(ch * 16u, 16)) bits += row != 0;
     const bool blank = ch == 0 || ch == ' ' || ch == 0xFF;
     if (blank) {
       EXPECT_EQ(bits, 0) << ch;
@@ -118,8 +119,8 @@ TEST(ConsoleFontTest, EveryVisibleByteHasAGlyph) {
     }
   }
   // Box drawing lines meet the cell edges: the double vertical line 0xBA runs top to bottom.
-  EXPECT_NE(font.rows[0xBA][0], 0);
-  EXPECT_NE(font.rows[0xBA][15], 0);
+  EXPECT_NE(font[0xBA * 16 + 0], 0);
+  EXPECT_NE(font[0xBA * 16 + 15], 0);
 }
 
 // A small PSF2 file: three 8x16 glyphs; glyph 1 also stands for a sequence, which is no
@@ -154,12 +155,15 @@ TEST(ConsoleFontTest, Psf2GlyphsAndUnicodeTable) {
 
   // Code page 437 takes each glyph through Unicode: 0xB0 is U+2591, 0x86 is U+00E5.
   const PsfFont fonts[] = {*font};
-  const ConsoleFont cp = BuildCp437Font(fonts);
+  const Cp437Font cp = BuildCp437Font(fonts, 16);
   EXPECT_TRUE(cp.loaded);
-  EXPECT_EQ(cp.rows['A'][0], 0x10);
-  EXPECT_EQ(cp.rows[0xB0][3], 0x23);
-  EXPECT_EQ(cp.rows[0x86][15], 0x3F);
-  EXPECT_EQ(cp.rows['C'][0], 0);  // not in the font: blank
+  ASSERT_EQ(cp.bytes.size(), 256u * 16);
+  EXPECT_EQ(cp.bytes['A' * 16 + 0], 0x10);
+  EXPECT_EQ(cp.bytes[0xB0 * 16 + 3], 0x23);
+  EXPECT_EQ(cp.bytes[0x86 * 16 + 15], 0x3F);
+  EXPECT_EQ(cp.bytes['C' * 16 + 0], 0);  // not in the font: blank
+  // A font of another height gives nothing to a set of this one.
+  EXPECT_FALSE(BuildCp437Font(fonts, 14).loaded);
 }
 
 TEST(ConsoleFontTest, Psf1WithUnicodeTable) {
