@@ -8,18 +8,8 @@
 namespace shell_test {
 namespace {
 
-class PuzzleSelectTest : public ShellTest {
+class PuzzleSelectTest : public SelectionListTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    font_ = SolidFont();
-    config_ = LoadedConfig();
-  }
-
-  void Touch(const std::vector<std::string>& names) {
-    for (const std::string& n : names) WriteFile(n, "x");
-  }
-
   // Runs the selection with the script; the chosen name, or "" for none.
   std::string Select(std::string_view script, std::string_view typeCode = "07") {
     Boot(script);
@@ -33,8 +23,6 @@ class PuzzleSelectTest : public ShellTest {
   // The highlight (colour 11 XOR over the colour-1 row) stands on window row r.
   static bool HighlightOnRow(int x, int r) { return Pixel(x, 124 + 36 * r) == (1 ^ 11); }
 
-  shell::FontArray font_;
-  shell::ShellConfig config_;
   std::string label_;
 };
 

@@ -111,4 +111,21 @@ class ShellTest : public ::testing::Test {
   fs::path base_, own_, play_, oldDir_;
 };
 
+// The two selection lists: a solid font, the suite's configuration, and empty puzzle files.
+class SelectionListTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    font_ = SolidFont();
+    config_ = LoadedConfig();
+  }
+
+  void Touch(const std::vector<std::string>& names) {
+    for (const std::string& n : names) WriteFile(n, "x");
+  }
+
+  shell::FontArray font_;
+  shell::ShellConfig config_;
+};
+
 }  // namespace shell_test

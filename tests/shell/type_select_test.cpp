@@ -10,18 +10,8 @@
 namespace shell_test {
 namespace {
 
-class TypeSelectTest : public ShellTest {
+class TypeSelectTest : public SelectionListTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    font_ = SolidFont();
-    config_ = LoadedConfig();
-  }
-
-  void Touch(const std::vector<std::string>& names) {
-    for (const std::string& n : names) WriteFile(n, "x");
-  }
-
   std::string Select(std::string_view script, std::string typeCode) {
     Boot(script);
     shell::SelectPuzzleType(typeCode, font_, config_);
@@ -38,8 +28,6 @@ class TypeSelectTest : public ShellTest {
     return {-1, "", ""};
   }
 
-  shell::FontArray font_;
-  shell::ShellConfig config_;
 };
 
 TEST_F(TypeSelectTest, ListsTypesByNameThenCode) {
