@@ -6,10 +6,10 @@
 #include "lib/gfx/gfx.h"
 #include "lib/keyboard.h"
 #include "lib/text_screen.h"
-#include "shell/handover.h"
-#include "shell/palette.h"
-#include "shell/shell_config.h"
-#include "shell/suite_keys.h"
+#include "shell/frame/handover.h"
+#include "shell/fonts/palette.h"
+#include "shell/frame/shell_config.h"
+#include "shell/frame/suite_keys.h"
 
 namespace menu {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "shell/type_select.h"
+#include "shell/selection/type_select.h"
 
 namespace menu {
 

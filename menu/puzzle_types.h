@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/shell_config.h"
+#include "shell/frame/shell_config.h"
 
 namespace menu {
 

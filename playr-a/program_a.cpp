@@ -1,10 +1,10 @@
 #include "playr-a/program_a.h"
 
-#include "playr-a/cipher_play.h"
-#include "playr-a/clue_digits_play.h"
-#include "playr-a/falling_phrase_play.h"
-#include "playr-a/help_texts.h"
-#include "playr-a/letter_arithmetic_play.h"
+#include "playr-a/ciphers/cipher_play.h"
+#include "playr-a/digits/clue_digits_play.h"
+#include "playr-a/falling_phrase/falling_phrase_play.h"
+#include "playr-a/help/help_texts.h"
+#include "playr-a/digits/letter_arithmetic_play.h"
 
 namespace playra {
 

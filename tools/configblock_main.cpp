@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "shell/config_block.h"
-#include "shell/shell_config.h"
-#include "shell/suite_keys.h"
+#include "shell/frame/config_block.h"
+#include "shell/frame/shell_config.h"
+#include "shell/frame/suite_keys.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "lib/gfx/gfx.h"
 #include "platform/machine.h"
-#include "shell/fonts.h"
+#include "shell/fonts/fonts.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "lib/gfx/gfx_state.h"
 #include "lib/keyboard.h"
 #include "platform/machine.h"
-#include "playr-a/falling_phrase_play.h"
+#include "playr-a/falling_phrase/falling_phrase_play.h"
 #include "playr-a/program_a.h"
-#include "shell/fonts.h"
+#include "shell/fonts/fonts.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "menu_fixture.h"
-#include "run_process.h"
-#include "shell/suite_keys.h"
+#include "support/run_process.h"
+#include "shell/frame/suite_keys.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "run_process.h"
-#include "shell/shell_config.h"
-#include "shell/suite_keys.h"
+#include "support/run_process.h"
+#include "shell/frame/shell_config.h"
+#include "shell/frame/suite_keys.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "run_process.h"
-#include "shell/puzzle_file.h"
-#include "shell/shell_config.h"
+#include "support/run_process.h"
+#include "shell/stored/puzzle_file.h"
+#include "shell/frame/shell_config.h"
 
 namespace {
 

@@ -1,0 +1,366 @@
+#include "playr-a/falling_phrase/falling_phrase_rules.h"
+
+#include <algorithm>
+
+#include "lib/keyboard.h"
+#include "lib/strings.h"
+
+namespace playra {
+
+namespace {
+
+bool IsGridChar(char c) { return (c >= 'A' && c <= 'Z') || c == ' '; }
+
+std::string PadTo(std::string text, std::size_t length) {
+  text.resize(length, ' ');
+  return text;
+}
+
+// The first blank list slot of the column from list row 1 down; 0 when the list is full.
+int FirstBlankSlot(const Board03& board, int col) {
+  for (int i = 1; i <= board.rows; ++i) {
+    if (IsEmptySlot(board.Slot(i, col))) return i;
+  }
+  return 0;
+}
+
+void StepUp(const Board03& b, int& p) {
+  p -= b.cols;
+  if (p < 1) p += b.CellCount();
+}
+void StepDown(const Board03& b, int& p) {
+  p += b.cols;
+  if (p > b.CellCount()) p -= b.CellCount();
+}
+void StepLeft(const Board03& b, int& p) {
+  if (--p < 1) p = b.CellCount();
+}
+void StepRight(const Board03& b, int& p) {
+  if (++p > b.CellCount()) p = 1;
+}
+
+bool IsMovementKey(int key) {
+  switch (key) {
+    case lib::kKeyUp: case lib::kKeyDown: case lib::kKeyLeft: case lib::kKeyBackspace:
+    case lib::kKeyRight: case lib::kKeyHome: case lib::kKeyEnd: case lib::kKeyPgUp:
+    case lib::kKeyPgDn: case lib::kKeyCtrlHome: case lib::kKeyCtrlEnd: case lib::kKeyTab:
+    case lib::kKeyShiftTab: case lib::kKeyCtrlLeft: case lib::kKeyCtrlRight:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::string LetterText03(std::string_view quotation) {
+  std::string copy(quotation);
+  // Every position is examined, the last one included, so no punctuation survives.
+  std::size_t pos = 0;
+  while (pos < copy.size()) {
+    if (IsGridChar(copy[pos])) {
+      ++pos;
+      continue;
+    }
+    copy.erase(pos, 1);
+    copy = lib::StrTrimAlias(copy);
+  }
+  return PadTo(std::move(copy), kFieldSize03);
+}
+
+RecordFault03 ParsePuzzle03(std::string_view record, Board03& board) {
+  // A short file leaves the rest of the re-dimensioned record as zero bytes.
+  std::string rec(kRecordSize03, '\0');
+  rec.replace(0, std::min(record.size(), rec.size()), record.substr(0, rec.size()));
+
+  const std::string quotation = rec.substr(0, kFieldSize03);
+  const std::string field = rec.substr(kFieldSize03, kFieldSize03);
+  const std::string trimmed = lib::StrTrimAlias(field);
+  const int zeroAt = lib::StrFindWild(1, trimmed, "0");
+  if (zeroAt == 0) return RecordFault03::kNoColumnEnd;
+  const int cols = zeroAt - 1;
+  if (cols < 1) return RecordFault03::kNoColumns;
+  const int rows = static_cast<int>(trimmed.size()) / (cols + 1);
+  if (rows < 1) return RecordFault03::kNoRows;
+  if (rows * (cols + 1) > kFieldSize03 || rows * cols > kFieldSize03) {
+    return RecordFault03::kTooManyCells;
+  }
+
+  Board03 b;
+  b.cols = cols;
+  b.rows = rows;
+  b.quotation = quotation;
+  b.letterText = LetterText03(quotation);
+  bool anyLetterBox = false;
+  for (int i = 0; i < rows; ++i) {
+    std::string solutionRow = b.letterText.substr(static_cast<std::size_t>(i * cols), cols);
+    std::string playerRow(cols, ' ');
+    for (int j = 0; j < cols; ++j) {
+      if (solutionRow[j] == ' ') {
+        solutionRow[j] = kBlockedBox;
+        playerRow[j] = kBlockedBox;
+      } else {
+        anyLetterBox = true;
+      }
+    }
+    b.solution.push_back(std::move(solutionRow));
+    b.player.push_back(std::move(playerRow));
+    b.lists.push_back(field.substr(static_cast<std::size_t>(i * (cols + 1)), cols));
+  }
+  if (!anyLetterBox) return RecordFault03::kNoLetterBox;
+  board = std::move(b);
+  return RecordFault03::kNone;
+}
+
+bool ApplySave03(std::string_view record, Board03& board) {
+  if (record.size() < static_cast<std::size_t>(kRecordSize03)) return false;
+  const std::string_view grid = record.substr(0, kFieldSize03);
+  const std::string_view lists = record.substr(kFieldSize03, kFieldSize03);
+  for (int i = 0; i < board.rows; ++i) {
+    const auto at = static_cast<std::size_t>(i * board.cols);
+    board.player[i] = std::string(grid.substr(at, board.cols));
+    board.lists[i] = std::string(lists.substr(at, board.cols));
+  }
+  return true;
+}
+
+std::string PackSave03(const Board03& board) {
+  std::string grid, lists;
+  for (int i = 0; i < board.rows; ++i) {
+    grid += board.player[i];
+    lists += board.lists[i];
+  }
+  return PadTo(std::move(grid), kFieldSize03) + PadTo(std::move(lists), kFieldSize03);
+}
+
+void SortColumn03(Board03& board, int col) {
+  std::vector<int> codes;
+  codes.reserve(board.rows);
+  for (int i = 1; i <= board.rows; ++i) {
+    const char c = board.Slot(i, col);
+    codes.push_back(IsEmptySlot(c) ? 255 : static_cast<unsigned char>(c));
+  }
+  std::sort(codes.begin(), codes.end());
+  for (int i = 1; i <= board.rows; ++i) {
+    const int code = codes[i - 1];
+    board.Slot(i, col) = code < 255 ? static_cast<char>(code) : ' ';
+  }
+}
+
+void MoveCursor03(const Board03& board, int& key, int& cursor) {
+  const int n = board.cols;
+  const int cells = board.CellCount();
+  if (cells < 1) return;
+  int& p = cursor;
+  const int c = (p - 1) % n + 1;  // the cursor's column before the move
+  switch (key) {
+    case lib::kKeyUp: StepUp(board, p); break;
+    case lib::kKeyDown: StepDown(board, p); break;
+    case lib::kKeyLeft:
+    case lib::kKeyBackspace: StepLeft(board, p); break;
+    case lib::kKeyRight: StepRight(board, p); break;
+    case lib::kKeyHome:
+      if (c > 1) StepUp(board, p);
+      StepLeft(board, p);
+      break;
+    case lib::kKeyEnd:
+      StepDown(board, p);
+      if (c > 1) {
+        StepLeft(board, p);
+      } else {
+        p = (p / n + 1) * n;
+      }
+      break;
+    case lib::kKeyPgUp:
+      StepUp(board, p);
+      if (c < n) {
+        StepRight(board, p);
+      } else {
+        p = (p / n - 1) * n + 1;
+      }
+      break;
+    case lib::kKeyPgDn:
+      if (c < n) StepDown(board, p);
+      StepRight(board, p);
+      break;
+    case lib::kKeyCtrlHome: p = 1; break;
+    case lib::kKeyCtrlEnd:
+      p = cells;
+      key = lib::kKeyLeft;  // a blocked last box slides left
+      break;
+    case lib::kKeyTab:
+    case lib::kKeyShiftTab: {
+      // One full circle at most: with no empty box the cursor comes back where it was.
+      for (int i = 0; i < cells; ++i) {
+        if (key == lib::kKeyTab) StepRight(board, p); else StepLeft(board, p);
+        if (IsEmptySlot(board.CellBox(p))) break;
+      }
+      break;
+    }
+    case lib::kKeyCtrlLeft: {
+      bool passedBlock = false;
+      for (;;) {  // p falls by one a round, so this ends within the cell count
+        --p;
+        if (p < 1) {
+          p = 1;
+          break;
+        }
+        if (board.CellBlocked(p)) {
+          if (passedBlock) {
+            ++p;
+            break;
+          }
+          passedBlock = true;
+        }
+      }
+      break;
+    }
+    case lib::kKeyCtrlRight: {
+      for (;;) {  // p rises by one a round, so this ends within the cell count
+        ++p;
+        if (p > cells) {
+          p = 1;
+          break;
+        }
+        if (board.CellBlocked(p)) {
+          const int col = (p - 1) % n + 1;
+          const bool nextBlocked =
+              col < n && board.player[(p - 1) / n][col] == kBlockedBox;  // column col + 1
+          ++p;
+          if (nextBlocked) p = 1;
+          if (p > cells) p = 1;
+          break;
+        }
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  // End in column 1 of a one-column grid steps twice; keep the cursor on the board.
+  if (p > cells) p = (p - 1) % cells + 1;
+  if (p < 1) p = 1;
+}
+
+bool SlideCursor03(const Board03& board, int key, int& cursor, int fallback) {
+  const int cells = board.CellCount();
+  const int start = cursor;
+  // A key that moves nothing cannot slide; each move is a function of the cell alone, so
+  // within `cells` steps the cursor has seen every cell the key can reach.
+  for (int i = 0; i < cells && board.CellBlocked(cursor) && IsMovementKey(key); ++i) {
+    MoveCursor03(board, key, cursor);
+  }
+  if (!board.CellBlocked(cursor)) return true;
+  cursor = (fallback >= 1 && fallback <= cells && !board.CellBlocked(fallback)) ? fallback
+                                                                                 : start;
+  return false;
+}
+
+int FirstOpenCell03(const Board03& board) {
+  for (int p = 1; p <= board.CellCount(); ++p) {
+    if (!board.CellBlocked(p)) return p;
+  }
+  return 1;
+}
+
+bool PlaceColumnLetter03(Board03& board, std::string& letter, int row, int col) {
+  bool placed = false;
+  if (letter.size() == 1) {
+    for (int v = 1; v <= board.rows; ++v) {
+      if (board.Slot(v, col) != letter[0]) continue;
+      const char old = board.Box(row, col);
+      board.Box(row, col) = letter[0];
+      letter.clear();
+      board.Slot(v, col) = ' ';
+      if (!IsEmptySlot(old)) board.Slot(FirstBlankSlot(board, col), col) = old;
+      placed = true;
+      break;
+    }
+  }
+  SortColumn03(board, col);
+  return placed;
+}
+
+void TakeBackLetter03(Board03& board, int row, int col) {
+  const char held = board.Box(row, col);
+  if (!IsEmptySlot(held) && held != kBlockedBox) {
+    // A full list can only come from a damaged save; the letter then stays in its box.
+    const int slot = FirstBlankSlot(board, col);
+    if (slot > 0) {
+      board.Slot(slot, col) = held;
+      board.Box(row, col) = ' ';
+    }
+  }
+  SortColumn03(board, col);
+}
+
+bool FreeWronglyPlaced03(Board03& board, char letter, int col) {
+  for (int r = 1; r <= board.rows; ++r) {
+    if (board.Box(r, col) == letter && board.Answer(r, col) != letter) {
+      board.Slot(board.rows, col) = letter;
+      board.Box(r, col) = ' ';
+      return true;
+    }
+  }
+  return false;
+}
+
+bool AutoEnterColumn03(Board03& board, int col) {
+  const char a = board.Slot(1, col);
+  const char b = board.rows >= 2 ? board.Slot(2, col) : ' ';
+  if (IsEmptySlot(a) || !IsEmptySlot(b)) return false;
+  for (int r = 1; r <= board.rows; ++r) {
+    if (board.Answer(r, col) == a && IsEmptySlot(board.Box(r, col))) {
+      board.Box(r, col) = a;
+      board.Slot(1, col) = ' ';
+      SortColumn03(board, col);
+      return true;  // the one letter is placed; a damaged save cannot make it two
+    }
+  }
+  return false;
+}
+
+Solved03 EvaluateSolved03(const Board03& board) {
+  for (const std::string& row : board.lists) {
+    if (!lib::StrIsBlank(row)) return Solved03::kOpen;
+  }
+  return board.player == board.solution ? Solved03::kSolved : Solved03::kWrong;
+}
+
+std::vector<BoxPos> WrongBoxes03(const Board03& board) {
+  std::vector<BoxPos> wrong;
+  for (int i = 1; i <= board.rows; ++i) {
+    for (int j = 1; j <= board.cols; ++j) {
+      const char c = board.Box(i, j);
+      if (c != kBlockedBox && c != ' ' && c != board.Answer(i, j)) wrong.push_back({i, j});
+    }
+  }
+  return wrong;
+}
+
+std::vector<std::string> WrapQuotation03(std::string_view quotation) {
+  const std::string q = lib::StrTrimAlias(quotation);
+  const int length = static_cast<int>(q.size());
+  const int n = length / 41 + 1;
+  const int t = length / n + 3;
+  std::vector<std::string> lines;
+  int start = 1;
+  for (int k = 1; k <= n; ++k) {
+    if (k == n) {
+      lines.push_back(lib::StrMidAlias(q, start, -1));
+      break;
+    }
+    const int pos = lib::StrFindWildBack(t + start, q, " ");
+    if (pos >= start) {
+      lines.push_back(lib::StrTrimAlias(lib::StrMidAlias(q, start, pos - start)));
+      start = pos + 1;
+    } else {
+      // No blank inside the window: break the word at the window's end.
+      lines.push_back(lib::StrMidAlias(q, start, t));
+      start += t;
+    }
+  }
+  return lines;
+}
+
+}  // namespace playra

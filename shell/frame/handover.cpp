@@ -1,0 +1,83 @@
+#include "shell/frame/handover.h"
+
+#include "lib/command_tail.h"
+#include "lib/files.h"
+#include "lib/gfx/gfx.h"
+#include "lib/keyboard.h"
+#include "lib/text_screen.h"
+#include "platform/machine.h"
+#include "shell/fonts/palette.h"
+
+namespace shell {
+
+namespace {
+
+// Exit status of a program that ends because a program file it needs is missing or cannot be
+// started.
+constexpr int kFatalStatus = 1;
+
+// Text mode, standard palette, cursor shown, keyboard emptied: how every leaving path and every
+// fatal screen leaves the machine.
+void BackToTextMode() {
+  lib::GfxSetMode(3);
+  SetStandardPalette();
+  lib::CursorShow();
+  lib::KbdFlush();
+}
+
+[[noreturn]] void FailOnTextScreen(const std::string& line, int column) {
+  lib::GfxSetMode(3);
+  SetStandardPalette();
+  lib::ScrPrintAt(line, 12, column, 12);
+  platform::Machine& m = platform::machine();
+  m.SetCursorPos(21, 0);  // row 22, column 1
+  lib::CursorShow();
+  lib::KbdFlush();
+  m.ReportFatal(line);
+  m.Exit(kFatalStatus);
+}
+
+}  // namespace
+
+std::string SolvingProgramName(char letter) {
+  return "PLAYR-" + std::string(1, letter);
+}
+
+std::string SolvingProgramFile(char letter) {
+  return SolvingProgramName(letter) + ".EXE";
+}
+
+std::string MissingSolvingModuleLine(std::string_view name) {
+  return "The solving module " + std::string(name) + ".EXE cannot be located";
+}
+
+std::string ProgramPath(std::string_view programFile) {
+  std::string dir = platform::machine().OwnDirectory();
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  return dir + std::string(programFile);
+}
+
+bool ProgramFileExists(std::string_view programFile) {
+  // Without a known own directory nothing is found: the current directory never stands in.
+  if (platform::machine().OwnDirectory().empty()) return false;
+  return lib::FileExists(ProgramPath(programFile)) != 0;
+}
+
+void StartProgram(const std::string& programFile, const std::string& tail) {
+  BackToTextMode();
+  lib::SetNextCommandTail(tail);
+  lib::RunProgram(programFile);
+  // Only a start that failed comes back here.
+  platform::machine().ReportFatal(programFile + " could not be started");
+  platform::machine().Exit(kFatalStatus);
+}
+
+void FailMissingMainProgram() {
+  FailOnTextScreen("The main program module, CPU.EXE, cannot be located", 16);
+}
+
+void FailMissingSolvingModule(const std::string& name) {
+  FailOnTextScreen(MissingSolvingModuleLine(name), 17);
+}
+
+}  // namespace shell

@@ -1,0 +1,144 @@
+#include "shell/frame/program_frame.h"
+
+#include "lib/files.h"
+#include "lib/gfx/gfx.h"
+#include "lib/keyboard.h"
+#include "lib/strings.h"
+#include "platform/machine.h"
+#include "shell/frame/command_codes.h"
+#include "shell/frame/handover.h"
+#include "shell/selection/puzzle_select.h"
+#include "shell/frame/solved_banner.h"
+#include "shell/frame/suite_keys.h"
+#include "shell/selection/type_code_list.h"
+#include "shell/selection/type_select.h"
+
+namespace shell {
+
+std::string ReadCommandTail(std::string_view raw) {
+  const std::size_t first = raw.find_first_not_of(' ');
+  std::string tail;
+  if (first != std::string_view::npos) {
+    for (char c : raw.substr(first)) {
+      if (c == '\0' || c == '\r') break;
+      tail += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+    }
+  }
+  return lib::StrTrimAlias(tail);
+}
+
+[[noreturn]] void PlayerStartup(const PlayerProgram& program) {
+  FrameContext ctx;
+  ctx.program = &program;
+
+  const std::string tail = ReadCommandTail(platform::machine().CommandTail());
+  ctx.typeCode = lib::StrLeftAlias(tail, 2);
+  if (lib::StrRightAlias(tail, 5) != keys::kLaunchToken) ReturnToMenu(ctx);
+
+  lib::GfxSetMode(3);
+  if (lib::GfxSetSvgaMode(1) == 0) ReturnToMenu(ctx);
+  lib::GfxSetPalette(0, 1);
+  lib::GfxSetPalette(6, 0);
+
+  LoadFontB(ctx.fontHeight, ctx.fontB);
+  LoadFontA(ctx.fontHeight, ctx.fontA);  // stays registered, advance 9
+
+  lib::GfxSetColor(15);
+  lib::GfxSetAspect(350, 350);
+
+  LoadShellConfig(ctx.config);
+  DispatchByType(ctx);
+}
+
+EngineEntry FindEngine(const PlayerProgram& program, std::string_view typeCode) {
+  for (const DispatchEntry& e : program.dispatch) {
+    if (TypeCodeListHas(e.typeCodes, typeCode)) return e.entry;
+  }
+  return nullptr;
+}
+
+[[noreturn]] void DispatchByType(FrameContext& ctx) {
+  // Every round shows the puzzle list or plays a puzzle, so each one waits for keys.
+  for (;;) {
+    const EngineEntry engine = FindEngine(*ctx.program, ctx.typeCode);
+    if (engine == nullptr) ReturnToMenu(ctx);
+    SelectPuzzleFile(ctx.typeCode, ctx.fileName, ctx.fontA, ctx.config, ctx.puzzleLabel);
+    if (lib::StrIsBlank(ctx.fileName)) ReturnToMenu(ctx);
+    FrameAction action;
+    do {
+      action = engine(ctx);
+    } while (action == FrameAction::kRestart);
+    if (action == FrameAction::kExit || action == FrameAction::kContinue) ReturnToMenu(ctx);
+  }
+}
+
+FrameAction HandleGlobalKeys(FrameContext& ctx) {
+  const PlayerProgram& program = *ctx.program;
+  switch (CommandOfKey(ctx.key)) {
+    case CMD_HELP:
+      if (program.beforeHelp) program.beforeHelp(ctx);
+      if (program.help) program.help(ctx);
+      if (program.afterHelp) program.afterHelp(ctx);
+      lib::GfxSetCharAdvance(ctx.cellWidth / 2);
+      return FrameAction::kContinue;
+    case CMD_NEW_PUZZLE:
+      if (program.releaseData) program.releaseData(ctx);
+      return FrameAction::kNewPuzzle;
+    case CMD_NEW_TYPE:
+      if (program.releaseData) program.releaseData(ctx);
+      SelectPuzzleType(ctx.typeCode, ctx.fontA, ctx.config);
+      return FrameAction::kNewType;
+    case CMD_EXIT:
+      return FrameAction::kExit;
+    default:
+      return FrameAction::kContinue;
+  }
+}
+
+[[noreturn]] void ReturnToMenu(FrameContext&) {
+  if (!ProgramFileExists(kMainProgramFile)) FailMissingMainProgram();
+  StartProgram(std::string(kMainProgramFile), std::string(keys::kReturnTail));
+}
+
+void SelectFontA(FrameContext& ctx) {
+  ctx.fontHeight = kFontARows;
+  lib::GfxSetFont(std::span<const std::int16_t>(ctx.fontA), 0, kFontARows, kFontBytesPerGlyph);
+  lib::GfxSetCharAdvance(ctx.cellWidth / 2);
+}
+
+void SelectFontB(FrameContext& ctx) {
+  ctx.fontHeight = kFontBRows;
+  lib::GfxSetFont(std::span<const std::int16_t>(ctx.fontB), 0, kFontBRows, kFontBytesPerGlyph);
+  const int fixed = ctx.program->fontBAdvance;
+  lib::GfxSetCharAdvance(fixed > 0 ? fixed : ctx.cellWidth / 2);
+}
+
+int ReadPassKey() {
+  const int waiting = lib::KbdPeek();
+  if (waiting != 0) {
+    lib::KbdFlush();
+    return waiting;
+  }
+  return lib::KbdFlushAndWait();
+}
+
+FrameAction RunSolvedState(FrameContext& ctx, FrameHook eachPass) {
+  const PlayerProgram& program = *ctx.program;
+  for (;;) {  // every round waits for a key
+    if (program.solvedStateRepeatsBanner) {
+      ShowSolvedBanner(ctx);
+      if (program.releaseData) program.releaseData(ctx);
+    }
+    ctx.key = lib::KbdFlushAndWait();
+    const FrameAction action = HandleGlobalKeys(ctx);
+    if (action != FrameAction::kContinue) return action;
+    if (eachPass) eachPass(ctx);
+  }
+}
+
+void DeletePuzzleFiles(const FrameContext& ctx) {
+  lib::FileDelete(ctx.fileName + ".PUZ");
+  lib::FileDelete(ctx.fileName + ".SAV");
+}
+
+}  // namespace shell

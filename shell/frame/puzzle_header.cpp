@@ -1,0 +1,21 @@
+#include "shell/frame/puzzle_header.h"
+
+#include "lib/gfx/gfx.h"
+#include "lib/strings.h"
+#include "shell/dialogs/dialog_font.h"
+#include "shell/fonts/draw_text.h"
+
+namespace shell {
+
+void DrawPuzzleHeader(std::string_view typeCode, std::string_view label,
+                      const ShellConfig& config, const FontArray& font) {
+  lib::GfxSetColor(0);
+  lib::GfxFillBox(0, 0, 1023, 767, 1);
+  RegisterFontA(font);
+  lib::GfxSetColor(6);
+  lib::GfxFillBox(0, 0, 1023, 32, 2);
+  const std::string text = TypeName(config, typeCode) + "  " + lib::StrTrimAlias(label);
+  DrawShadowedTextCentered(text, 0, 11, 2, 12);
+}
+
+}  // namespace shell

@@ -1,0 +1,32 @@
+#include "shell/frame/solved_banner.h"
+
+#include "lib/gfx/gfx.h"
+#include "lib/keyboard.h"
+#include "lib/strings.h"
+#include "shell/fonts/draw_text.h"
+
+namespace shell {
+
+std::string SolvedBannerText(const ShellConfig& config, std::string_view typeCode,
+                             std::string_view puzzleLabel) {
+  return TypeName(config, typeCode) + "  " + lib::StrTrimAlias(puzzleLabel) +
+         "  Correctly Solved";
+}
+
+void DrawSolvedBanner(const FrameContext& ctx) {
+  lib::GfxSetColor(2);
+  lib::GfxFillBox(0, ctx.program->bannerBarTop, 1023, 767, 1);
+  const std::string text = SolvedBannerText(ctx.config, ctx.typeCode, ctx.puzzleLabel);
+  DrawShadowedTextCentered(text, 733, 10, 6, 14);
+}
+
+void ShowSolvedBanner(FrameContext& ctx) {
+  const PlayerProgram& program = *ctx.program;
+  if (program.bannerDeletesFiles) DeletePuzzleFiles(ctx);
+  if (program.bannerSelectsFontA) SelectFontA(ctx);
+  if (program.bannerPauseFirst) lib::WaitTicks(program.bannerPauseTicks);
+  DrawSolvedBanner(ctx);
+  if (!program.bannerPauseFirst) lib::WaitTicks(program.bannerPauseTicks);
+}
+
+}  // namespace shell

@@ -1,0 +1,91 @@
+// Help pages that read the same in every solving program and for every type code.
+#pragma once
+
+#include "shell/help/help_book.h"
+
+namespace shell {
+
+// Topic 1, "Help with Help".
+inline constexpr HelpPageText kHelpWithHelpPages[] = {
+    "To read about a topic, move the highlight\n"
+    "bar on the topic desired by using the cursor\n"
+    "up and down arrow keys.\n"
+    "\n"
+    "Some topics need more than one screen. They\n"
+    "show a line at the bottom of the screen that\n"
+    "tells you when you need\n"
+    "to press Page-Up or Page-Down (or both) in\n"
+    "order to see the additional screens.\n"
+    "\n"
+    "When finished looking at the help screens,\n"
+    "press F1 or Escape to leave the Help area.\n",
+};
+
+// Topic 5, "Saving Puzzles".
+inline constexpr HelpPageText kSavingPuzzlesPages[] = {
+    "Press F2 or Alt-S from the puzzle, or select\n"
+    "Save Puzzle from the menu. These will all\n"
+    "save the puzzle with the choices you have\n"
+    "made so far.\n"
+    "\n"
+    "Only one saved version is allowed for each\n"
+    "individual puzzle, and the saved version\n"
+    "will be the only version available to load\n"
+    "when selecting a puzzle to solve.\n"
+    "\n"
+    "Save a puzzle whenever you stop solving it,\n"
+    "and save your progress now and then on\n"
+    "difficult puzzles.\n",
+};
+
+// Topic 7, "Selecting a New Puzzle Type".
+inline constexpr HelpPageText kSelectingNewPuzzleTypePages[] = {
+    "Press F4 or Alt-T to choose a new type of\n"
+    "puzzle from a full-screen list.\n"
+    "The list will show only types for which you\n"
+    "have puzzles available to solve, including\n"
+    "all new and previously saved puzzles.\n"
+    "\n"
+    "Choosing a type cancels the puzzle in\n"
+    "progress, even when the same type is\n"
+    "chosen again, and a new puzzle must then be\n"
+    "chosen. So save an unfinished puzzle before\n"
+    "you choose a new type or a new puzzle.\n",
+};
+
+// Topic 9, "Completing the Puzzle", where the computer simply finishes the puzzle.
+inline constexpr HelpPageText kCompletingThePuzzlePages[] = {
+    "Press F6 or Alt-C to Complete the Puzzle. By\n"
+    "doing so, you ask the computer to finish\n"
+    "the puzzle for you. It does so at once, and\n"
+    "corrects any errors in the work done so\n"
+    "far.\n",
+};
+
+// Topic 13, "Displaying The Option Menu".
+inline constexpr HelpPageText kOptionMenuPages[] = {
+    "Pressing F10 or Alt-M Displays the Menu, and\n"
+    "shows the options available as a reminder.\n"
+    "Pressing F10, Alt-M, or Escape when the menu\n"
+    "is displayed will turn it back off.\n"
+    "\n"
+    "While the menu is shown, you can select the\n"
+    "menu options by using the assigned Function\n"
+    "Key (F1 - F10), the Alt-Key combination for\n"
+    "the option, or just the Key letter (example:\n"
+    "M for Alt-M). In addition, you can use the\n"
+    "arrow keys to change the highlighted option\n"
+    "and then press the Return key when the one\n"
+    "you want is highlighted.\n",
+};
+
+// Topic 14, "Leaving the Program".
+inline constexpr HelpPageText kLeavingTheProgramPages[] = {
+    "Pressing Escape or Alt-X unconditionally \n"
+    "exits the solving program, returning to the\n"
+    "Main Menu. It does not save the puzzle in\n"
+    "progress or allow the selection of a new\n"
+    "puzzle or type of puzzle.\n",
+};
+
+}  // namespace shell

@@ -1,0 +1,106 @@
+#include "shell/help/help_window.h"
+
+#include <span>
+
+#include "lib/gfx/gfx.h"
+#include "lib/keyboard.h"
+#include "shell/fonts/draw_text.h"
+#include "shell/dialogs/screen_strips.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int kPageAdvance = 8;
+constexpr int kLineX = 288;
+constexpr int kLinePitch = 26;
+constexpr int kTopicPitch = 27;
+
+void Fill(int x1, int y1, int x2, int y2, int colour) {
+  lib::GfxSetColor(colour);
+  lib::GfxFillBox(x1, y1, x2, y2, 2);
+}
+
+void Register(const FontArray& font, int rows) {
+  lib::GfxSetFont(std::span<const std::int16_t>(font), 0, rows, kFontBytesPerGlyph);
+}
+
+void DrawTopicPanel(const std::array<std::string, kHelpListEntries>& list) {
+  Fill(0, 0, 255, 500, 15);
+  Fill(5, 5, 250, 495, 6);
+  Fill(7, 7, 248, 493, 4);
+  lib::GfxSetColor(15);
+  for (int k = 2; k <= kHelpListEntries; ++k) {
+    lib::GfxText(list[static_cast<std::size_t>(k - 1)], 21, kTopicPitch * k - 9, 2);
+  }
+  lib::GfxSetColor(12);
+  lib::GfxText("   Press F1 to Exit Help", 16, 458, 2);
+  lib::GfxSetColor(11);
+  lib::GfxText("F1", 88, 458, 2);
+}
+
+void DrawTextPanel() {
+  Fill(256, 0, 1023, 500, 9);
+  Fill(261, 5, 1018, 495, 6);
+  Fill(263, 7, 1016, 493, 10);
+}
+
+// Only the inside of the text panel is repainted per page.
+void DrawPage(const std::array<std::string, kHelpPageSlots>& slots) {
+  Fill(263, 7, 1016, 493, 10);
+  for (int k = 1; k <= kHelpPageSlots; ++k) {
+    const std::string& line = slots[static_cast<std::size_t>(k - 1)];
+    if (line.empty()) continue;
+    const bool pageTurn = line == kHelpPageDownLine || line == kHelpPageUpLine;
+    lib::GfxSetColor(pageTurn ? 4 : 1);
+    lib::GfxTextLarge(line, kLineX, kLinePitch * k - (pageTurn ? 24 : 9), 2);
+  }
+}
+
+// An XOR box: drawing it twice takes it away without redrawing the list.
+void ToggleTopicHighlight(int topic) {
+  lib::GfxSetColor(14);
+  lib::GfxFillBox(7, kTopicPitch * topic + 38, 248, kTopicPitch * topic + 63, 0);
+}
+
+}  // namespace
+
+void ShowHelp(const HelpBook& book, std::string_view typeCode, const FontArray& fontA,
+              const FontArray& fontB) {
+  const bool selectsFonts = book.fonts != HelpFonts::kCurrentFontOnly;
+  lib::GfxSetCharAdvance(kPageAdvance);
+  const std::array<std::string, kHelpListEntries> list = HelpTopicList(book, typeCode);
+
+  ScreenStrips under;
+  under.Save(0, 0, 1023, 500);
+
+  if (book.fonts == HelpFonts::kEntriesInFontA) Register(fontA, kFontARows);
+  DrawTopicPanel(list);
+  if (selectsFonts) Register(fontB, kFontBRows);
+  lib::GfxSetCharAdvance(kPageAdvance);
+  int x = 128;
+  int colour = 11;
+  DrawTextCentered(kHelpTitle, 26, x, kPageAdvance, colour);
+  DrawTextPanel();
+
+  HelpPosition position;
+  DrawPage(BuildHelpPage(book, typeCode, position.topic, position.page));
+  for (;;) {  // each round waits for a key
+    ToggleTopicHighlight(position.topic);
+    const int key = lib::KbdFlushAndWait();
+    ToggleTopicHighlight(position.topic);
+    const HelpKeyEffect effect = HelpApplyKey(book, typeCode, position, key);
+    if (effect == HelpKeyEffect::kLeave) break;
+    if (effect == HelpKeyEffect::kNewPage) {
+      DrawPage(BuildHelpPage(book, typeCode, position.topic, position.page));
+    }
+  }
+
+  under.Restore();
+  if (selectsFonts) {
+    Register(fontA, kFontARows);
+    lib::GfxSetCharAdvance(kFontAAdvance);
+  }
+}
+
+}  // namespace shell

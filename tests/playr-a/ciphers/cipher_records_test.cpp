@@ -1,0 +1,238 @@
+// Coded Items and Cipher Quote records without pixels: row breaking, layout, fixed cells,
+// saved games read and written byte for byte, and the records that are refused.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "playr-a/ciphers/cipher_draw.h"
+#include "playr-a/ciphers/cipher_records.h"
+#include "playr-a/ciphers/cipher_rules.h"
+#include "playr-a/ciphers/cipher_fixture.h"
+
+namespace playra {
+namespace {
+
+using playra_test::AlphabetUsing;
+using playra_test::ItemsRecord;
+using playra_test::KeepLetters;
+using playra_test::PadTo;
+using playra_test::QuoteRecord;
+
+const std::string kFox = "THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG.";
+
+CipherBoard Quote(const std::string& record, const std::string& save = "") {
+  CipherBoard b;
+  EXPECT_EQ(ParseCipherQuote(record, save, b), CipherFault::kNone);
+  return b;
+}
+
+CipherBoard Items(const std::string& record, const std::string& save = "") {
+  CipherBoard b;
+  EXPECT_EQ(ParseCodedItems(record, save, b), CipherFault::kNone);
+  return b;
+}
+
+// Four-letter words to exactly n characters, ending in a letter.
+std::string Words(int n) {
+  std::string text;
+  while (static_cast<int>(text.size()) < n) text += "WORD ";
+  text.resize(n);
+  if (text.back() == ' ') text.back() = 'S';
+  return text;
+}
+
+// Every letter of the board put in where the solution has it.
+void SolveAll(CipherBoard& b) {
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    FreeLetterEverywhere(b, c);
+    PlaceSolutionLetter(b, c);
+  }
+}
+
+TEST(CipherQuoteRecord, RowCountWidthAndPlaceFollowTheLength) {
+  const struct {
+    int length, rows, width, rowStep, top, offset;
+  } cases[] = {
+      {30, 1, 35, 100, 210, 30},
+      {31, 2, 20, 100, 210, 30},
+      {160, 6, 31, 88, 150, 30},
+      {250, 9, 32, 58, 150, 24},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    const CipherBoard b = Quote(QuoteRecord(Words(c.length)));
+    ASSERT_EQ(b.RowCount(), c.rows);
+    EXPECT_EQ(b.width, c.width);
+    EXPECT_EQ(b.TotalCells(), c.rows * c.width);
+    EXPECT_EQ(b.rowStep, c.rowStep);
+    EXPECT_EQ(CipherOffset(b.rowStep), c.offset);
+    for (int r = 1; r <= b.RowCount(); ++r) {
+      EXPECT_EQ(b.Row(r).y, (r - 1) * c.rowStep + c.top);
+      EXPECT_EQ(b.Row(r).x, (1023 - c.width * 26) / 2 + 13);
+      EXPECT_EQ(b.Row(r).solution.size(), static_cast<std::size_t>(c.width));
+    }
+  }
+}
+
+TEST(CipherQuoteRecord, BreaksAtTheLastBlankThatFitsAndDropsIt) {
+  const CipherBoard b = Quote(QuoteRecord(kFox));
+  ASSERT_EQ(b.RowCount(), 2);
+  EXPECT_EQ(b.width, 27);
+  EXPECT_EQ(b.Row(1).solution, PadTo("THE QUICK BROWN FOX JUMPS", 27));
+  EXPECT_EQ(b.Row(2).solution, PadTo("OVER THE LAZY DOG.", 27));
+  EXPECT_EQ(b.Row(1).cipher, PadTo("UIF RVJDL CSPXO GPY KVNQT", 27));
+  EXPECT_EQ(b.Row(2).cipher, PadTo("PWFS UIF MBAZ EPH.", 27));
+  EXPECT_EQ(b.alphabet, AlphabetUsing(""));
+}
+
+TEST(CipherQuoteRecord, PunctuationBlanksAndPaddingAreFixedFromTheStart) {
+  const std::string text = "IT'S A DOG, NOT A CAT.";
+  const CipherBoard b = Quote(QuoteRecord(text));
+  ASSERT_EQ(b.RowCount(), 1);
+  EXPECT_EQ(b.Row(1).player, PadTo("  '       ,          .", 27));
+  EXPECT_EQ(b.Row(1).fixed, "  1 1 1   11   1 1   111111");
+  for (int p = 1; p <= b.TotalCells(); ++p) {
+    EXPECT_EQ(b.IsLetterCell(p), b.Solution(p) >= 'A' && b.Solution(p) <= 'Z') << p;
+  }
+}
+
+TEST(CipherQuoteSave, SavedTextLinesUpWithTheSolutionAgain) {
+  const struct {
+    std::string text;
+    std::string kept;  // letters the player has put in
+  } cases[] = {
+      {kFox, "TH"},
+      {kFox, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+      {"IT'S A DOG, NOT A CAT.", "AT"},
+      // The first row ends in its last cell: the dropped blank still gets its character.
+      {"ABCDEFGHIJ KLMNOPQRS TUVW XYZABCDEFGHIJK", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+      {"ABCDEFGHIJ KLMNOPQRS TUVW XYZABCDEFGHIJK", "K"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text + " / " + c.kept);
+    CipherBoard b = Quote(QuoteRecord(c.text));
+    for (char letter : c.kept) {
+      FreeLetterEverywhere(b, letter);
+      PlaceSolutionLetter(b, letter);
+    }
+    const std::string save = PackSaveCipherQuote(b);
+    ASSERT_EQ(save.size(), 500u);
+    EXPECT_EQ(save.substr(0, 250), PadTo(KeepLetters(c.text, c.kept), 250));
+    EXPECT_EQ(save.substr(250), PadTo(AlphabetUsing(c.kept), 250));
+
+    // Loading the save brings back the same rows and alphabet status.
+    const CipherBoard loaded = Quote(QuoteRecord(c.text), save);
+    for (int r = 1; r <= b.RowCount(); ++r) EXPECT_EQ(loaded.Row(r).player, b.Row(r).player);
+    EXPECT_EQ(loaded.alphabet, b.alphabet);
+  }
+}
+
+TEST(CipherQuoteSave, ShortSaveIsNoGameOfThePuzzle) {
+  CipherBoard solved = Quote(QuoteRecord(kFox));
+  SolveAll(solved);
+  const std::string save = PackSaveCipherQuote(solved);
+  const CipherBoard b = Quote(QuoteRecord(kFox), save.substr(0, 499));
+  EXPECT_EQ(b.Row(1).player, PadTo("", 27));
+  EXPECT_EQ(b.alphabet, AlphabetUsing(""));
+  EXPECT_EQ(EvaluateSolvedCipher(b), CipherSolved::kOpen);
+}
+
+TEST(CodedItemsRecord, ItemsTwoToARowUpToTheFirstBlankLine) {
+  const std::vector<std::string> seven = {"RED FOX", "OWL", "CAT", "RAT-TRAP", "EMU", "GNU", "YAK"};
+  const struct {
+    std::vector<std::string> items;
+    int rows, rowStep, offset;
+  } cases[] = {
+      {{"OWL"}, 1, 80, 30},
+      {{"OWL", "EMU"}, 1, 80, 30},
+      {seven, 4, 80, 30},
+      {std::vector<std::string>(16, "HEN"), 8, 66, 26},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.items.size());
+    const CipherBoard b = Items(ItemsRecord("ANIMALS", "DOG", c.items));
+    ASSERT_EQ(b.RowCount(), c.rows);
+    EXPECT_EQ(b.width, 36);
+    EXPECT_EQ(b.rowStep, c.rowStep);
+    EXPECT_EQ(CipherOffset(b.rowStep), c.offset);
+    for (int r = 1; r <= b.RowCount(); ++r) EXPECT_EQ(b.Row(r).y, (r - 1) * c.rowStep + 208);
+  }
+
+  const CipherBoard b = Items(ItemsRecord("  ANIMALS  ", "DOG", seven));
+  EXPECT_EQ(b.title, "ANIMALS");
+  EXPECT_EQ(b.example, "Example :  DOG");
+  EXPECT_EQ(b.Row(1).solution, PadTo("RED FOX", 20) + PadTo("OWL", 16));
+  EXPECT_EQ(b.Row(1).cipher, PadTo("SFE GPY", 20) + PadTo("PXM", 16));
+  EXPECT_EQ(b.Row(2).player, PadTo("", 20) + PadTo("   -", 16));
+  EXPECT_EQ(b.Row(4).fixed, std::string(3, ' ') + std::string(33, '1'));
+  // Centred on the longest row: "CAT" + gap + "RAT-TRAP" is 28 characters.
+  EXPECT_EQ(b.Row(1).x, (1023 - 26 * 28) / 2 + 13);
+  EXPECT_EQ(b.Row(3).x, b.Row(1).x);
+
+  // Items after the first blank line are not shown.
+  const CipherBoard gap = Items(ItemsRecord("ANIMALS", "DOG", {"OWL", "EMU", "", "YAK"}));
+  EXPECT_EQ(gap.RowCount(), 1);
+}
+
+TEST(CodedItemsSave, AlphabetThenLeftAndRightHalvesOnAlternateLines) {
+  const std::string record = ItemsRecord("ANIMALS", "DOG", {"RED FOX", "OWL", "CAT", "RAT-TRAP"});
+  CipherBoard b = Items(record);
+  ASSERT_EQ(b.RowCount(), 2);
+  FreeLetterEverywhere(b, 'R');
+  PlaceSolutionLetter(b, 'R');
+
+  std::string expected = PadTo(AlphabetUsing("R"), 64);
+  expected += PadTo("R", 80);
+  expected += PadTo("", 80);
+  expected += PadTo("", 80);
+  expected += PadTo("R  - R", 80);
+  for (int i = 5; i <= 16; ++i) expected += PadTo("", 80);
+  EXPECT_EQ(PackSaveCodedItems(b), expected);
+
+  const CipherBoard loaded = Items(record, expected);
+  for (int r = 1; r <= 2; ++r) EXPECT_EQ(loaded.Row(r).player, b.Row(r).player);
+  EXPECT_EQ(loaded.alphabet, AlphabetUsing("R"));
+  EXPECT_EQ(Items(record, expected.substr(0, 1343)).alphabet, AlphabetUsing(""));
+}
+
+TEST(CipherRecords, RecordsThatCannotBePlayedAreRefused) {
+  const std::string longWord(40, 'Q');
+  const struct {
+    std::string name;
+    bool items;
+    std::string record;
+    CipherFault fault;
+  } cases[] = {
+      {"empty quote", false, QuoteRecord(""), CipherFault::kNoLetterCell},
+      {"no letters", false, QuoteRecord("... !!! ???"), CipherFault::kNoLetterCell},
+      {"zero bytes", false, std::string(), CipherFault::kNoLetterCell},
+      {"word longer than the row", false, QuoteRecord(longWord), CipherFault::kNoBreakBlank},
+      {"word longer than a middle row", false,
+       QuoteRecord("AB CD " + longWord + " EF GH IJ KL MN OP QR ST UV WX YZ"),
+       CipherFault::kNoBreakBlank},
+      {"last row too long", false, QuoteRecord("AB " + std::string(37, 'C')),
+       CipherFault::kTextTooLong},
+      {"two blanks at a break", false, QuoteRecord(Words(25) + "  " + Words(20)),
+       CipherFault::kBlankAtBreak},
+      {"no item line", true, ItemsRecord("ANIMALS", "DOG", {}), CipherFault::kNoItemLine},
+      {"first item blank", true, ItemsRecord("ANIMALS", "DOG", {"", "OWL"}),
+       CipherFault::kNoItemLine},
+      {"items without letters", true, ItemsRecord("ANIMALS", "DOG", {"---", "..."}),
+       CipherFault::kNoLetterCell},
+      {"short items record", true, std::string(63, 'A'), CipherFault::kNoItemLine},
+  };
+  for (const auto& c : cases) {
+    CipherBoard b;
+    b.width = 99;  // a refused record leaves the board alone
+    const CipherFault fault =
+        c.items ? ParseCodedItems(c.record, "", b) : ParseCipherQuote(c.record, "", b);
+    EXPECT_EQ(fault, c.fault) << c.name;
+    EXPECT_EQ(b.width, 99) << c.name;
+  }
+  // Two blanks inside a row, away from any break, are played as they are.
+  EXPECT_EQ(Quote(QuoteRecord("AB  CD")).Row(1).solution, PadTo("AB  CD", 11));
+}
+
+}  // namespace
+}  // namespace playra
