@@ -11,16 +11,20 @@ namespace playra {
 namespace {
 
 // Type code(s) -> engine. A code without a row takes the exit path.
+const shell::EngineRow kEngines[] = {
+    kFallingPhraseRow,
+};
+
 constexpr shell::DispatchEntry kDispatch[] = {
-    {"03", &PlayType03},
     {"09", &PlayType09},
     {"10", &PlayType10},
     {"18", &PlayType18},
     {"11 29 30 31", &PlayLetterArithmetic},
 };
 
-constexpr shell::PlayerProgram kProgramA{
+const shell::PlayerProgram kProgramA{
     .letter = 'A',
+    .engines = kEngines,
     .dispatch = kDispatch,
     .help = &ShowHelpA,
     .fontBAdvance = 8,

@@ -3,72 +3,136 @@
 #include <string>
 
 #include "lib/keyboard.h"
-#include "shell/stored/chosen_puzzle.h"
-#include "shell/frame/command_codes.h"
-#include "shell/frame/command_menu.h"
-#include "shell/dialogs/confirm_complete.h"
-#include "shell/frame/puzzle_header.h"
-#include "shell/stored/saved_game.h"
 #include "shell/frame/solved_banner.h"
 
 namespace playra {
 
 namespace {
 
-using shell::FrameAction;
 using shell::FrameContext;
+using shell::Pass;
 
 int RowOf(const Board03& b, int cursor) { return (cursor - 1) / b.cols + 1; }
 int ColOf(const Board03& b, int cursor) { return (cursor - 1) % b.cols + 1; }
 
-void StepCursorRight(FallingPhrase& g) {
-  if (++g.cursor > g.board.CellCount()) g.cursor = 1;
-}
+bool Solved(const Board03& b) { return EvaluateSolved03(b) == Solved03::kSolved; }
 
-bool Finished(Solved03 s) { return s == Solved03::kSolved; }
-
-// PlaceColumnLetter with its redraw and the solved test.
-Solved03 PlaceAndCheck(FrameContext& ctx, FallingPhrase& g, std::string& letter, int row,
-                       int col) {
+// The letter goes into the box when its column's list holds it; the column is redrawn.
+void Place(FallingPhrase& g, std::string& letter, int row, int col) {
   PlaceColumnLetter03(g.board, letter, row, col);
   RedrawColumn03(g.board, g.layout, col);
-  return CheckSolved03(ctx, g);
 }
 
-// Give Answer's two steps for one box; true when the puzzle is finished.
-bool GiveAnswer(FrameContext& ctx, FallingPhrase& g, int row, int col) {
+// Give Answer's two steps for one box: the answer from the column's list, else freed from a box
+// of this column that holds it wrongly and placed then.
+void GiveAnswer(FallingPhrase& g, int row, int col) {
   const char answer = g.board.Answer(row, col);
   std::string letter(1, answer);
-  if (Finished(PlaceAndCheck(ctx, g, letter, row, col))) return true;
-  if (letter.empty()) return false;
-  // Every copy of the letter stands in a box of this column: free one that stands wrongly.
+  Place(g, letter, row, col);
+  if (letter.empty() || Solved(g.board)) return;
   FreeWronglyPlaced03(g.board, answer, col);
-  return Finished(PlaceAndCheck(ctx, g, letter, row, col));
+  Place(g, letter, row, col);
 }
 
-bool AutomatedEntries(FrameContext& ctx, FallingPhrase& g) {
-  for (int k = 1; k <= g.board.cols; ++k) {
-    if (!AutoEnterColumn03(g.board, k)) continue;
-    RedrawColumn03(g.board, g.layout, k);
-    if (Finished(CheckSolved03(ctx, g))) return true;
+class FallingPhraseEngine final : public shell::Engine {
+ public:
+  bool Parse(const std::string& record) override {
+    return ParsePuzzle03(record, game_.board) == RecordFault03::kNone;
   }
-  return false;
-}
+  void ApplySave(const std::string& save) override { ApplySave03(save, game_.board); }
+  std::string PackSave() const override { return PackSave03(game_.board); }
 
-bool Complete(FrameContext& ctx, FallingPhrase& g) {
-  int answer = 0;
-  shell::ConfirmComplete(answer);
-  if (answer != 'Y' && answer != 'y') return false;
-  for (int p = 1; p <= g.board.CellCount(); ++p) {
-    if (g.board.CellBlocked(p)) continue;
-    if (GiveAnswer(ctx, g, RowOf(g.board, p), ColOf(g.board, p))) return true;
+  void Draw(FrameContext& ctx) override {
+    shell::SelectFontA(ctx);
+    game_.layout = DrawBoard03(game_.board, kBoardModePlay);
+    // Cell 1 may be blocked; the first box that takes a letter is where play starts.
+    game_.cursor = FirstOpenCell03(game_.board);
+    game_.restingCursor = game_.cursor;
   }
-  return false;
-}
 
-void Save(const FrameContext& ctx, const FallingPhrase& g) {
-  shell::SaveGame(ctx.fileName + ".SAV", PackSave03(g.board));
-}
+  void ToggleCursor(FrameContext&) override {
+    ToggleCursor03(game_.board, game_.layout, game_.cursor);
+  }
+
+  // The slide keeps the last box that took a letter, so it runs before every pass.
+  void BeginPass(FrameContext&, Pass& pass) override {
+    SlideOffBlockedBox03(game_, pass.slideKey);
+  }
+
+  void MoveCursor(FrameContext&, Pass& pass) override {
+    MoveCursor03(game_.board, pass.key, game_.cursor);
+    pass.slideKey = pass.key;
+    if (pass.key == lib::kKeyBackspace) pass.pendingKey = lib::kKeyReturn;  // empty that box
+  }
+
+  void Letter(FrameContext&, Pass& pass, char letter) override {
+    if (letter < 'A' || letter > 'Z' || !Open()) return;
+    std::string text(1, letter);
+    Place(game_, text, Row(), Col());
+    StepRight(pass);
+  }
+
+  void Clear(FrameContext&, Pass& pass) override {
+    if (!Open()) return;
+    TakeBackLetter03(game_.board, Row(), Col());
+    RedrawColumn03(game_.board, game_.layout, Col());
+    if (pass.key == lib::kKeySpace) StepRight(pass);
+  }
+
+  // Ask: every column whose letters can only go one way is filled in.
+  void Ask(FrameContext&, Pass& pass) override {
+    for (int k = 1; k <= game_.board.cols && !Solved(game_.board); ++k) {
+      if (!AutoEnterColumn03(game_.board, k)) continue;
+      RedrawColumn03(game_.board, game_.layout, k);
+      pass.judge = true;
+    }
+  }
+
+  void Give(FrameContext&, Pass& pass) override {
+    if (!Open()) return;
+    GiveAnswer(game_, Row(), Col());
+    StepRight(pass);
+  }
+
+  void Complete(FrameContext&, Pass& pass) override {
+    Board03& b = game_.board;
+    for (int p = 1; p <= b.CellCount() && !Solved(b); ++p) {
+      if (!b.CellBlocked(p)) GiveAnswer(game_, RowOf(b, p), ColOf(b, p));
+    }
+    pass.judge = true;
+  }
+
+  void ShowErrors(FrameContext&) override { ShowErrors03(game_.board, game_.layout); }
+
+  shell::SolvedState Evaluate() const override {
+    switch (EvaluateSolved03(game_.board)) {
+      case Solved03::kSolved: return shell::SolvedState::kSolved;
+      case Solved03::kWrong: return shell::SolvedState::kWrong;
+      default: return shell::SolvedState::kOpen;
+    }
+  }
+
+  void ShowEnd(FrameContext& ctx) override {
+    game_.layout = DrawEndView03(game_.board);
+    shell::ShowSolvedBanner(ctx);
+  }
+
+  FallingPhrase& Game() { return game_; }
+
+ private:
+  bool Open() const { return !game_.board.CellBlocked(game_.cursor); }
+  int Row() const { return RowOf(game_.board, game_.cursor); }
+  int Col() const { return ColOf(game_.board, game_.cursor); }
+
+  // After an entry the cursor moves on to the right, and a blocked box there slides on right.
+  void StepRight(Pass& pass) {
+    if (++game_.cursor > game_.board.CellCount()) game_.cursor = 1;
+    pass.slideKey = lib::kKeyRight;
+    pass.judge = true;
+  }
+
+  FallingPhrase game_;
+};
 
 }  // namespace
 
@@ -77,118 +141,12 @@ void SlideOffBlockedBox03(FallingPhrase& g, int key) {
   if (!g.board.CellBlocked(g.cursor)) g.restingCursor = g.cursor;
 }
 
-FrameAction HandleKey03(FrameContext& ctx, FallingPhrase& g) {
-  Board03& b = g.board;
-  // The command menu; single letters do not depend on the advance it leaves.
-  if (ctx.key == shell::CMD_MENU || ctx.key == lib::kKeyAltM) {
-    ctx.key = shell::ShowCommandMenu(ctx.typeCode, ctx.fontA);
-  }
-
-  MoveCursor03(b, ctx.key, g.cursor);
-  if (ctx.key >= 'a' && ctx.key <= 'z') ctx.key -= 32;
-
-  const int row = RowOf(b, g.cursor);
-  const int col = ColOf(b, g.cursor);
-  const bool open = !b.CellBlocked(g.cursor);
-  const int command = shell::CommandOfKey(ctx.key);
-
-  if (ctx.key >= 'A' && ctx.key <= 'Z') {
-    if (open) {
-      std::string letter(1, static_cast<char>(ctx.key));
-      if (Finished(PlaceAndCheck(ctx, g, letter, row, col))) return shell::RunSolvedState(ctx);
-      const bool showErrors = ctx.key == shell::CMD_CHECK;
-      StepCursorRight(g);
-      ctx.key = lib::kKeyRight;
-      if (showErrors) ShowErrors03(b, g.layout);
-    }
-  } else if (ctx.key == lib::kKeyReturn || ctx.key == lib::kKeySpace) {
-    if (open) {
-      TakeBackLetter03(b, row, col);
-      RedrawColumn03(b, g.layout, col);
-      if (ctx.key == lib::kKeySpace) {
-        StepCursorRight(g);
-        ctx.key = lib::kKeyRight;
-      }
-    }
-  } else if (command == shell::CMD_ASK) {
-    if (AutomatedEntries(ctx, g)) return shell::RunSolvedState(ctx);
-  } else if (command == shell::CMD_COMPLETE) {
-    if (Complete(ctx, g)) return shell::RunSolvedState(ctx);
-  } else if (command == shell::CMD_GIVE) {
-    if (open) {
-      if (GiveAnswer(ctx, g, row, col)) return shell::RunSolvedState(ctx);
-      const bool showErrors = ctx.key == shell::CMD_CHECK;
-      StepCursorRight(g);
-      ctx.key = lib::kKeyRight;
-      if (showErrors) ShowErrors03(b, g.layout);
-    }
-  } else if (command == shell::CMD_RESTART) {
-    return FrameAction::kRestart;
-  } else if (command == shell::CMD_SAVE) {
-    Save(ctx, g);
-  }
-
-  const FrameAction action = shell::HandleGlobalKeys(ctx);
-  if (action != FrameAction::kContinue) return action;
-
-  if (shell::CommandOfKey(ctx.key) == shell::CMD_CHECK) ShowErrors03(b, g.layout);
-  return FrameAction::kContinue;
-}
-
-namespace {
-
-// The key loop; returns what leaves it.
-FrameAction KeyLoop(FrameContext& ctx, FallingPhrase& g) {
-  for (;;) {  // every pass reads a key, except the one pass that follows Backspace
-    SlideOffBlockedBox03(g, ctx.key);
-    ToggleCursor03(g.board, g.layout, g.cursor);
-    if (ctx.key == lib::kKeyBackspace) {
-      ctx.key = lib::kKeyReturn;  // empty the box the cursor moved onto
-    } else {
-      ctx.key = shell::ReadPassKey();
-    }
-    ToggleCursor03(g.board, g.layout, g.cursor);
-    const FrameAction action = HandleKey03(ctx, g);
-    if (action != FrameAction::kContinue) return action;
-  }
-}
-
-}  // namespace
-
-bool LoadPuzzle03(FrameContext& ctx, FallingPhrase& game) {
-  std::string record(kRecordSize03, '\0');
-  if (!shell::ReadChosenPuzzle(ctx, record)) return false;
-  if (ParsePuzzle03(record, game.board) != RecordFault03::kNone) {
-    shell::ShowUnplayablePuzzle(ctx);
-    return false;
-  }
-  std::string save(kRecordSize03, '\0');
-  if (shell::ReadSavedRecord(ctx.fileName + ".SAV", save)) ApplySave03(save, game.board);
-  return true;
-}
-
-Solved03 CheckSolved03(FrameContext& ctx, FallingPhrase& game) {
-  const Solved03 state = EvaluateSolved03(game.board);
-  if (state == Solved03::kWrong) ctx.key = shell::CMD_CHECK;  // the caller shows the errors
-  if (state == Solved03::kSolved) {
-    shell::DeletePuzzleFiles(ctx);
-    game.layout = DrawEndView03(game.board);
-    shell::ShowSolvedBanner(ctx);
-  }
-  return state;
-}
-
-FrameAction PlayType03(FrameContext& ctx) {
-  ctx.cellWidth = kCellWidth03;
-  FallingPhrase game;
-  if (!LoadPuzzle03(ctx, game)) return FrameAction::kExit;
-  shell::DrawPuzzleHeader(ctx.typeCode, ctx.puzzleLabel, ctx.config, ctx.fontA);
-  shell::SelectFontA(ctx);
-  game.layout = DrawBoard03(game.board, kBoardModePlay);
-  // Cell 1 may be blocked; the first box that takes a letter is where play starts.
-  game.cursor = FirstOpenCell03(game.board);
-  game.restingCursor = game.cursor;
-  return KeyLoop(ctx, game);
-}
+const shell::EngineRow kFallingPhraseRow{
+    .typeCodes = "03",
+    .recordSize = kRecordSize03,
+    .cellWidth = kCellWidth03,
+    .make = &shell::MakeEngine<FallingPhraseEngine>,
+    .options = {.slide = false},
+};
 
 }  // namespace playra

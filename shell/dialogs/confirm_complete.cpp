@@ -49,4 +49,10 @@ void ConfirmComplete(int& key) {
   under.Restore();
 }
 
+bool ConfirmComplete() {
+  int key = 0;
+  ConfirmComplete(key);
+  return key == 'Y';
+}
+
 }  // namespace shell

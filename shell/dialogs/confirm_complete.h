@@ -7,4 +7,7 @@ namespace shell {
 // the font in force; afterwards the advance is 10, the colour 3 and the screen as before.
 void ConfirmComplete(int& key);
 
+// The same box; true when the player pressed Y or y.
+bool ConfirmComplete();
+
 }  // namespace shell

@@ -7,6 +7,7 @@
 #include "platform/machine.h"
 #include "shell/frame/command_codes.h"
 #include "shell/frame/handover.h"
+#include "shell/frame/key_loop.h"
 #include "shell/selection/puzzle_select.h"
 #include "shell/frame/solved_banner.h"
 #include "shell/frame/suite_keys.h"
@@ -50,6 +51,13 @@ std::string ReadCommandTail(std::string_view raw) {
   DispatchByType(ctx);
 }
 
+const EngineRow* FindEngineRow(const PlayerProgram& program, std::string_view typeCode) {
+  for (const EngineRow& row : program.engines) {
+    if (TypeCodeListHas(row.typeCodes, typeCode)) return &row;
+  }
+  return nullptr;
+}
+
 EngineEntry FindEngine(const PlayerProgram& program, std::string_view typeCode) {
   for (const DispatchEntry& e : program.dispatch) {
     if (TypeCodeListHas(e.typeCodes, typeCode)) return e.entry;
@@ -60,13 +68,14 @@ EngineEntry FindEngine(const PlayerProgram& program, std::string_view typeCode) 
 [[noreturn]] void DispatchByType(FrameContext& ctx) {
   // Every round shows the puzzle list or plays a puzzle, so each one waits for keys.
   for (;;) {
+    const EngineRow* row = FindEngineRow(*ctx.program, ctx.typeCode);
     const EngineEntry engine = FindEngine(*ctx.program, ctx.typeCode);
-    if (engine == nullptr) ReturnToMenu(ctx);
+    if (row == nullptr && engine == nullptr) ReturnToMenu(ctx);
     SelectPuzzleFile(ctx.typeCode, ctx.fileName, ctx.fontA, ctx.config, ctx.puzzleLabel);
     if (lib::StrIsBlank(ctx.fileName)) ReturnToMenu(ctx);
     FrameAction action;
     do {
-      action = engine(ctx);
+      action = row != nullptr ? RunEngine(ctx, *row) : engine(ctx);
     } while (action == FrameAction::kRestart);
     if (action == FrameAction::kExit || action == FrameAction::kContinue) ReturnToMenu(ctx);
   }
@@ -122,7 +131,8 @@ int ReadPassKey() {
   return lib::KbdFlushAndWait();
 }
 
-FrameAction RunSolvedState(FrameContext& ctx, FrameHook eachPass) {
+FrameAction RunSolvedState(FrameContext& ctx,
+                           const std::function<void(FrameContext&)>& eachPass) {
   const PlayerProgram& program = *ctx.program;
   for (;;) {  // every round waits for a key
     if (program.solvedStateRepeatsBanner) {

@@ -8,11 +8,13 @@
 // asked for (new puzzle, new type, restart, exit) and HandleGlobalKeys returns the same codes.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "shell/fonts/fonts.h"
+#include "shell/frame/engine_row.h"
 #include "shell/frame/shell_config.h"
 
 namespace shell {
@@ -57,7 +59,8 @@ struct DispatchEntry {
 // What makes one solving program different from the others.
 struct PlayerProgram {
   char letter = ' ';
-  std::span<const DispatchEntry> dispatch;
+  std::span<const EngineRow> engines;       // engines on the one key loop
+  std::span<const DispatchEntry> dispatch;  // engines that run their own loop
 
   // F1 / Alt-H. help may be null (F1 then only restores the advance). The frame calls
   // beforeHelp, help and afterHelp in turn, then sets the advance to cell width / 2.
@@ -93,6 +96,9 @@ struct PlayerProgram {
 // its engine; again after a new puzzle or type, to the exit path otherwise. Never returns.
 [[noreturn]] void DispatchByType(FrameContext& ctx);
 
+// The engine row that serves the type code, or null.
+const EngineRow* FindEngineRow(const PlayerProgram& program, std::string_view typeCode);
+
 // The engine that serves the type code in the program's dispatch table, or null.
 EngineEntry FindEngine(const PlayerProgram& program, std::string_view typeCode);
 
@@ -114,7 +120,8 @@ int ReadPassKey();
 
 // The solved state: waits for keys and lets only the common command keys act, until one of
 // them leaves; eachPass (may be null) runs after HandleGlobalKeys on every key.
-FrameAction RunSolvedState(FrameContext& ctx, FrameHook eachPass = nullptr);
+FrameAction RunSolvedState(FrameContext& ctx,
+                           const std::function<void(FrameContext&)>& eachPass = {});
 
 // Deletes the puzzle's .PUZ and .SAV (a missing file is no error).
 void DeletePuzzleFiles(const FrameContext& ctx);

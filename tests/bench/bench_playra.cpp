@@ -15,6 +15,7 @@
 #include "playr-a/falling_phrase/falling_phrase_play.h"
 #include "playr-a/program_a.h"
 #include "shell/fonts/fonts.h"
+#include "support/engine_harness.h"
 
 namespace {
 
@@ -46,26 +47,13 @@ std::string LargestRecord() {
 }
 
 struct Setup {
-  Setup() {
-    platform::machine().BootInProcess("");
-    lib::GfxResetState();
-    lib::GfxSetSvgaMode(1);
-    shell::LoadFontB(ctx.fontHeight, ctx.fontB);
-    shell::LoadFontA(ctx.fontHeight, ctx.fontA);
-    ctx.program = &playra::ProgramA();
-    ctx.typeCode = "03";
-    ctx.cellWidth = playra::kCellWidth03;
-    shell::SelectFontA(ctx);
-    if (playra::ParsePuzzle03(LargestRecord(), game.board) != playra::RecordFault03::kNone) {
-      std::abort();
-    }
-  }
-  shell::FrameContext ctx;
-  playra::FallingPhrase game;
+  testsupport::EngineHarness harness{playra::ProgramA(), playra::kFallingPhraseRow, "03",
+                                     LargestRecord()};
 };
 
 Setup& Shared() {
   static Setup setup;
+  if (!setup.harness.Parsed()) std::abort();
   return setup;
 }
 
@@ -78,36 +66,18 @@ void BM_MemsetSurface(benchmark::State& state) {
 }
 BENCHMARK(BM_MemsetSurface);
 
-void BM_DrawBoard03(benchmark::State& state) {
-  Setup& s = Shared();
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::memset(platform::machine().Pixels(), 0, kSurfaceBytes);  // the slab fills colour 0
-    state.ResumeTiming();
-    s.game.layout = playra::DrawBoard03(s.game.board, playra::kBoardModePlay);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_DrawBoard03)->Unit(benchmark::kMicrosecond);
-
-// One pass without the wait for the key: slide, markers on and off, then the key handled.
+// One key pass (slide, cursor box on and off, the key handled) plus a full redraw of the board.
 // The keys cycle so that the board stays as it was: a letter placed, back, taken out again.
-void BM_KeyPass03(benchmark::State& state) {
+void BM_KeyPassAndRedraw03(benchmark::State& state) {
   Setup& s = Shared();
-  std::memset(platform::machine().Pixels(), 0, kSurfaceBytes);
-  s.game.layout = playra::DrawBoard03(s.game.board, playra::kBoardModePlay);
-  s.game.cursor = 1;
   const int keys[] = {'t', lib::kKeyLeft, lib::kKeyReturn, lib::kKeyDown, lib::kKeyUp};
   std::size_t i = 0;
   for (auto _ : state) {
-    s.ctx.key = keys[i++ % std::size(keys)];
-    playra::SlideOffBlockedBox03(s.game, s.ctx.key);
-    playra::ToggleCursor03(s.game.board, s.game.layout, s.game.cursor);
-    playra::ToggleCursor03(s.game.board, s.game.layout, s.game.cursor);
-    if (playra::HandleKey03(s.ctx, s.game) != shell::FrameAction::kContinue) std::abort();
+    if (s.harness.Key(keys[i++ % std::size(keys)]) != shell::FrameAction::kContinue) std::abort();
+    s.harness.Redraw();
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_KeyPass03)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyPassAndRedraw03)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

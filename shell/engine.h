@@ -1,0 +1,103 @@
+// The engine interface: what one family of puzzle types supplies to the shell, and the row of
+// data that tells the frame how to load, save and run it.
+//
+// The frame does everything engines have in common: it reads the puzzle (record 1) and its
+// saved game (record 2, only when the .SAV is whole), refuses a record the engine cannot play,
+// draws the header bar, runs the one key loop (shell/frame/key_loop.h), writes saves through
+// the atomic save, and ends the puzzle. An engine writes only its verbs; where its pass differs
+// from the common one it says so in its EngineRow's options or overrides a hook.
+//
+// Read shell/README.md for how a new engine is added.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "shell/frame/engine_row.h"
+#include "shell/frame/program_frame.h"
+#include "shell/frame/solved_state.h"
+
+namespace shell {
+
+// The state of one key pass, in place of a key variable that also carries messages.
+struct Pass {
+  int key = 0;             // the key (or command) this pass handles
+  int slideKey = 0;        // the movement the cursor slide repeats on a cell taking no input
+  bool showErrors = false; // show the errors at the end of this pass
+  bool judge = false;      // a verb changed the board: run the solved test after it
+  bool finished = false;   // the engine decided itself that the puzzle is over
+  int pendingKey = 0;      // when not 0, the next pass handles this key instead of reading one
+};
+
+// One family of puzzle types. Verbs get the frame context and the pass; a verb that changes the
+// board sets pass.judge (the loop then runs Evaluate), a verb that moves on sets
+// pass.slideKey, and a verb that wants a key handled on the next pass without reading one sets
+// pass.pendingKey. Every default does nothing.
+class Engine {
+ public:
+  virtual ~Engine() = default;
+
+  // ---- records ----
+  // Splits record 1 (the .PUZ, always the row's record size). False: the record cannot be played.
+  virtual bool Parse(const std::string& record) = 0;
+  // Takes the player's entries from a whole record 2 (the .SAV). Only cells that take input come
+  // from it; NUL and anything that is not an entry read as blank.
+  virtual void ApplySave(const std::string& save) { (void)save; }
+  // Record 2 as the next save writes it (the row's record size).
+  virtual std::string PackSave() const = 0;
+
+  // ---- screen ----
+  // The whole board, after the header bar; also sets the cursor where play starts.
+  virtual void Draw(FrameContext& ctx) = 0;
+  // Draws or removes the cursor box (XOR: the same call twice leaves the screen as it was).
+  virtual void ToggleCursor(FrameContext& ctx) { (void)ctx; }
+  // The engine's fonts and advance after a dialog (FontChoice::kEngine).
+  virtual void RestoreFont(FrameContext& ctx) { (void)ctx; }
+
+  // ---- cursor ----
+  // Applies a movement key (or none) to the cursor; sets pass.slideKey for movements.
+  virtual void MoveCursor(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; }
+  // True when the cursor's cell takes input.
+  virtual bool CursorTakesInput() const { return true; }
+  // Moves on from a cell that takes no input the way pass.slideKey goes, at most one full
+  // circle; stays put when no cell qualifies.
+  virtual void Slide(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; }
+
+  // ---- entries and commands ----
+  virtual void Letter(FrameContext& ctx, Pass& pass, char letter) { (void)ctx, (void)pass, (void)letter; }
+  virtual void Clear(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; }     // Return, Space
+  virtual void Ask(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; }       // F8
+  virtual void Give(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; }      // F7
+  virtual void Complete(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; }  // F6, confirmed
+  // Any key the loop has no verb for (the engine's own keys, F9 where it is not Show Errors).
+  virtual void OtherKey(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; }
+  virtual void ShowErrors(FrameContext& ctx) { (void)ctx; }  // F9 and a full but wrong board
+
+  // ---- hooks for pass orders that differ ----
+  // Before the slide and the cursor box of every pass.
+  virtual void BeginPass(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; }
+  // After the common command keys, at the end of every pass that goes on.
+  virtual void EndPass(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; }
+
+  // ---- the end ----
+  virtual SolvedState Evaluate() const = 0;
+  // The end view once the puzzle is over (files already deleted when the row says so). The
+  // default shows the solved banner.
+  virtual void ShowEnd(FrameContext& ctx);
+  // Every key of the solved state after the common command keys (e.g. Page-Up and Page-Down
+  // of the scored games).
+  virtual void SolvedKey(FrameContext& ctx) { (void)ctx; }
+};
+
+// make() for an engine class constructible from the frame context or by default.
+template <class E>
+std::unique_ptr<Engine> MakeEngine(const FrameContext& ctx) {
+  if constexpr (requires { E(ctx); }) {
+    return std::make_unique<E>(ctx);
+  } else {
+    return std::make_unique<E>();
+  }
+}
+
+}  // namespace shell

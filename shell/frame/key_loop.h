@@ -1,0 +1,37 @@
+// The one key loop that drives every engine, and the run of one puzzle around it: load the
+// record pair, parse (or refuse), apply the save, draw, loop, end.
+#pragma once
+
+#include "shell/engine.h"
+#include "shell/frame/program_frame.h"
+
+namespace shell {
+
+// One pass after another, as every engine plays:
+//   BeginPass; the slide off a cell that takes no input (pass.slideKey, one circle at most);
+//   the cursor box; the pending key or a key read (no type-ahead); the cursor box removed;
+//   F10 / Alt-M turned into the command chosen from the menu; MoveCursor; a to z folded;
+//   the verb of the key (Letter for printable keys, Clear for Return and Space, Ask, Give,
+//   Complete after "Are you sure ?", Restart, Save, F9 as Show Errors, OtherKey for the rest);
+//   the solved test when a verb changed the board; the common command keys; EndPass; the
+//   errors when this pass shows them.
+// Returns what leaves the loop (never kContinue). A finished puzzle goes through the end
+// (files deleted, ShowEnd) and the solved state before it returns.
+FrameAction RunKeyLoop(FrameContext& ctx, Engine& engine, const LoopOptions& options);
+
+// One pass from the key on (pass.key holds the key read): what RunKeyLoop does after the read.
+// Benchmarks and fuzzers drive engines through it.
+FrameAction RunPass(FrameContext& ctx, Engine& engine, const LoopOptions& options, Pass& pass);
+
+// The end of a puzzle: deletes the files when the options say so, shows the engine's end and
+// runs the solved state.
+FrameAction FinishPuzzle(FrameContext& ctx, Engine& engine, const LoopOptions& options);
+
+// Loads ctx.fileName for the row's engine and plays it. A record the engine refuses is told in
+// a message box naming the file, and the program takes its exit path.
+FrameAction RunEngine(FrameContext& ctx, const EngineRow& row);
+
+// Registers the font a choice names (kEngine calls the engine's RestoreFont).
+void RestoreFontChoice(FrameContext& ctx, Engine& engine, FontChoice choice);
+
+}  // namespace shell
