@@ -80,6 +80,11 @@ class Engine {
   // After the common command keys, at the end of every pass that goes on.
   virtual void EndPass(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; }
 
+  // ---- checks ----
+  // What must always hold of the engine's state (the cursor on the board, no letter lost or
+  // doubled): empty when all holds, else what broke. Fuzzers call it after every pass.
+  virtual std::string BrokenInvariant() const { return {}; }
+
   // ---- the end ----
   virtual SolvedState Evaluate() const = 0;
   // The end view once the puzzle is over (files already deleted when the row says so). The

@@ -68,20 +68,25 @@ FrameAction RunKeyLoop(FrameContext& ctx, Engine& engine, const LoopOptions& opt
   Pass pass;
   pass.slideKey = lib::kKeyRight;
   for (;;) {  // every pass reads a key, except where a verb left one pending
-    engine.BeginPass(ctx, pass);
-    if (options.slide && !engine.CursorTakesInput()) engine.Slide(ctx, pass);
-
-    engine.ToggleCursor(ctx);
-    if (pass.pendingKey != 0) {
-      pass.key = pass.pendingKey;
-      pass.pendingKey = 0;
-    } else {
-      pass.key = ReadPassKey();
-    }
-    engine.ToggleCursor(ctx);
-    const FrameAction action = RunPass(ctx, engine, options, pass);
+    const FrameAction action = ReadAndRunPass(ctx, engine, options, pass);
     if (action != FrameAction::kContinue) return action;
   }
+}
+
+FrameAction ReadAndRunPass(FrameContext& ctx, Engine& engine, const LoopOptions& options,
+                           Pass& pass) {
+  engine.BeginPass(ctx, pass);
+  if (options.slide && !engine.CursorTakesInput()) engine.Slide(ctx, pass);
+
+  engine.ToggleCursor(ctx);
+  if (pass.pendingKey != 0) {
+    pass.key = pass.pendingKey;
+    pass.pendingKey = 0;
+  } else {
+    pass.key = ReadPassKey();
+  }
+  engine.ToggleCursor(ctx);
+  return RunPass(ctx, engine, options, pass);
 }
 
 FrameAction RunPass(FrameContext& ctx, Engine& engine, const LoopOptions& options, Pass& pass) {

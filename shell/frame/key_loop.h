@@ -19,6 +19,11 @@ namespace shell {
 // (files deleted, ShowEnd) and the solved state before it returns.
 FrameAction RunKeyLoop(FrameContext& ctx, Engine& engine, const LoopOptions& options);
 
+// One whole pass: BeginPass, the slide, the cursor box, the key read (or the pending key), then
+// RunPass.
+FrameAction ReadAndRunPass(FrameContext& ctx, Engine& engine, const LoopOptions& options,
+                           Pass& pass);
+
 // One pass from the key on (pass.key holds the key read): what RunKeyLoop does after the read.
 // Benchmarks and fuzzers drive engines through it.
 FrameAction RunPass(FrameContext& ctx, Engine& engine, const LoopOptions& options, Pass& pass);

@@ -23,9 +23,9 @@ class EngineHarness {
   // False from Parsed() when the engine refused the record; nothing is drawn then.
   EngineHarness(const shell::PlayerProgram& program, const shell::EngineRow& row,
                 std::string_view typeCode, const std::string& record,
-                const std::string& save = "")
+                const std::string& save = "", std::string_view keyScript = "")
       : row_(row) {
-    platform::machine().BootInProcess("");
+    platform::machine().BootInProcess(keyScript);
     lib::GfxResetState();
     lib::GfxSetSvgaMode(1);
     shell::LoadFontB(ctx_.fontHeight, ctx_.fontB);
@@ -61,6 +61,10 @@ class EngineHarness {
     pass_.key = key;
     return shell::RunPass(ctx_, *engine_, row_.options, pass_);
   }
+
+  // One pass with the key read from the key script (dialogs read from it too). Throws
+  // platform::ProgramEnd when the script has run out.
+  shell::FrameAction Step() { return shell::ReadAndRunPass(ctx_, *engine_, row_.options, pass_); }
 
   // The whole board again.
   void Redraw() { engine_->Draw(ctx_); }

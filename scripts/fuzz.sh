@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds every engine's fuzz target (clang, libFuzzer, AddressSanitizer, UBSan) into build-fuzz/
+# and runs each from a seed corpus made of the sample puzzles of its type codes.
+#   scripts/fuzz.sh            a short run: 500 inputs per target (the test command runs this)
+#   scripts/fuzz.sh 2000000    a long run
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+runs=${1:-500}
+
+packages=(clang libclang-rt-14-dev cmake ninja-build pkg-config zlib1g-dev libgtest-dev)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+build="$root/build-fuzz"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DPLAYR_FUZZ=ON -DPLAYR_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target fuzz_all
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export ASAN_OPTIONS=detect_leaks=0
+status=0
+for src in "$root"/tests/fuzz/*_fuzz.cpp; do
+  engine=$(basename "$src" _fuzz.cpp)
+  types=$(sed -n 's|^// types: ||p' "$src")
+  corpus="$work/$engine"
+  mkdir -p "$corpus"
+  longest=0
+  for t in $types; do
+    for sample in "$root"/samples/"$t"*.PUZ; do
+      [ -e "$sample" ] || continue
+      seed="$corpus/$(basename "$sample")"
+      # No save; then a few keys: letters, movement, Give, Ask, Show Errors.
+      { printf '\000'; cat "$sample"; printf '\000\001\002\036\037\040\041\025\026\062\063\064'; } >"$seed"
+      size=$(stat -c %s "$sample")
+      ((size > longest)) && longest=$size
+    done
+  done
+  echo "fuzz_$engine ($types): $runs inputs"
+  (cd "$work" && "$build/bin/fuzz_$engine" -runs="$runs" -max_len=$((2 * longest + 201)) \
+     -seed=1 -print_final_stats=0 "$corpus" >"$work/$engine.log" 2>&1) || {
+    status=1
+    tail -40 "$work/$engine.log"
+  }
+done
+exit $status

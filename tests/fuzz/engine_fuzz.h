@@ -1,0 +1,104 @@
+// The one fuzz driver every engine's target calls. An input is a flags byte (bit 0: a saved game
+// follows the record), the puzzle record, the saved game when flagged, then one byte per key
+// (taken through a table of the keys that play: letters, digits, movement, the engine commands,
+// help and the command menu; the keys that leave the puzzle are not in it). The keys form the
+// key script of the headless machine, so dialogs read their answers from it too.
+//
+// Checked on every input: a refused record stops quietly; after every pass the engine's
+// invariants hold; a save read back gives the same save; Complete leaves the puzzle solved.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "lib/keyboard.h"
+#include "platform/machine.h"
+#include "shell/engine.h"
+#include "support/engine_harness.h"
+
+namespace fuzz {
+
+inline constexpr int kFuzzKeys[] = {
+    'A', 'E', 'I', 'O', 'U', 'S', 'T', 'R', 'N', 'L', 'B', 'Z', 'a', 'e', 's', 'y', 'Y',
+    '1', '2', '5', '9', '0', '-', '.',
+    lib::kKeyReturn, lib::kKeySpace, lib::kKeyBackspace, lib::kKeyTab, lib::kKeyShiftTab,
+    lib::kKeyUp, lib::kKeyDown, lib::kKeyLeft, lib::kKeyRight, lib::kKeyHome, lib::kKeyEnd,
+    lib::kKeyPgUp, lib::kKeyPgDn, lib::kKeyIns, lib::kKeyDel,
+    lib::kKeyCtrlLeft, lib::kKeyCtrlRight, lib::kKeyCtrlHome, lib::kKeyCtrlEnd,
+    lib::kKeyCtrlUp, lib::kKeyCtrlDown, lib::kKeyCtrlPgUp, lib::kKeyCtrlPgDn,
+    lib::kKeyF1, lib::kKeyF6, lib::kKeyF7, lib::kKeyF8, lib::kKeyF9, lib::kKeyF10,
+    lib::kKeyF11, lib::kKeyF12,
+};
+
+[[noreturn]] inline void Fail(std::string_view what) {
+  std::fprintf(stderr, "fuzz: %.*s\n", static_cast<int>(what.size()), what.data());
+  std::abort();
+}
+
+inline void CheckInvariant(const shell::Engine& engine) {
+  const std::string broken = engine.BrokenInvariant();
+  if (!broken.empty()) Fail(broken);
+}
+
+// A save packed by an engine, read back by a fresh engine of the same puzzle, packs the same.
+inline void CheckSaveRoundTrip(const shell::PlayerProgram& program, const shell::EngineRow& row,
+                               std::string_view typeCode, const std::string& record,
+                               const std::string& packed) {
+  if (packed.size() != static_cast<std::size_t>(row.recordSize)) Fail("save of the wrong size");
+  testsupport::EngineHarness again(program, row, typeCode, record, packed);
+  if (!again.Parsed()) Fail("the record was refused the second time");
+  CheckInvariant(again.engine());
+  if (again.engine().PackSave() != packed) Fail("a save read back packs differently");
+}
+
+inline int FuzzEngine(const shell::PlayerProgram& program, const shell::EngineRow& row,
+                      std::string_view typeCode, const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return 0;
+  const bool hasSave = (data[0] & 1) != 0;
+  const std::size_t recordSize = static_cast<std::size_t>(row.recordSize);
+  std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+  std::string record(rest.substr(0, recordSize));
+  record.resize(recordSize, ' ');
+  rest.remove_prefix(std::min(rest.size(), recordSize));
+  std::string save;
+  if (hasSave) {
+    save = std::string(rest.substr(0, recordSize));
+    rest.remove_prefix(std::min(rest.size(), recordSize));
+  }
+  std::string script;
+  for (unsigned char b : rest.substr(0, 200)) {
+    script += "#" + std::to_string(kFuzzKeys[b % std::size(kFuzzKeys)]) + " ";
+  }
+
+  std::string packed;
+  {
+    testsupport::EngineHarness play(program, row, typeCode, record, save, script);
+    if (!play.Parsed()) return 0;
+    CheckInvariant(play.engine());
+    try {
+      for (int n = 0; n < 400; ++n) {  // a pass reads at least one key of the script
+        if (play.Step() != shell::FrameAction::kContinue) break;
+        CheckInvariant(play.engine());
+      }
+    } catch (const platform::ProgramEnd&) {
+      // the key script ran out
+    }
+    CheckInvariant(play.engine());
+    packed = play.engine().PackSave();
+  }
+  CheckSaveRoundTrip(program, row, typeCode, record, packed);
+
+  // Complete on the saved state finishes the puzzle.
+  testsupport::EngineHarness done(program, row, typeCode, record, packed);
+  shell::Pass pass;
+  done.engine().Complete(done.ctx(), pass);
+  CheckInvariant(done.engine());
+  if (done.engine().Evaluate() != shell::SolvedState::kSolved) Fail("Complete left it unsolved");
+  return 0;
+}
+
+}  // namespace fuzz
