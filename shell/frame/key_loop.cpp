@@ -12,7 +12,10 @@
 
 namespace shell {
 
-void Engine::ShowEnd(FrameContext& ctx) { ShowSolvedBanner(ctx); }
+// A program whose solved state repeats the banner shows it there first, so not twice.
+void Engine::ShowEnd(FrameContext& ctx) {
+  if (!ctx.program->solvedStateRepeatsBanner) ShowSolvedBanner(ctx);
+}
 
 void RestoreFontChoice(FrameContext& ctx, Engine& engine, FontChoice choice) {
   switch (choice) {

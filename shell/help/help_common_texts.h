@@ -38,6 +38,20 @@ inline constexpr HelpPageText kSavingPuzzlesPages[] = {
     "difficult puzzles.\n",
 };
 
+// Topic 6, "Selecting a New Puzzle", in every program but PLAYR-A.
+inline constexpr HelpPageText kSelectingNewPuzzlePages[] = {
+    "Press F3 or Alt-L to load a new puzzle of\n"
+    "the same type from those on the disk.\n"
+    "A full-screen list shows every puzzle that\n"
+    "is available, including the ones you have\n"
+    "started and saved. The list is in order of\n"
+    "difficulty, with the saved puzzles first.\n"
+    "\n"
+    "Move the highlight with the arrow keys and\n"
+    "press Return: the highlighted puzzle loads\n"
+    "at once.\n",
+};
+
 // Topic 7, "Selecting a New Puzzle Type".
 inline constexpr HelpPageText kSelectingNewPuzzleTypePages[] = {
     "Press F4 or Alt-T to choose a new type of\n"
