@@ -15,6 +15,7 @@ namespace rop = lib::rop;
 namespace {
 
 constexpr int kSmallAdvance = 8;
+constexpr int kMarkPitch = 11;
 
 void Fill(int x1, int y1, int x2, int y2, int colour, int op = rop::kSet) {
   lib::GfxSetColor(colour);
@@ -25,13 +26,17 @@ void RegisterFont(const shell::FontArray& font, int rows) {
   lib::GfxSetFont(std::span<const std::int16_t>(font), 0, rows, shell::kFontBytesPerGlyph);
 }
 
+// The marks stand 11 pixels apart in rows of three: one text a row at that advance draws them
+// where nine single characters would go.
 void DrawMarksAt(const BlockTotals& b, int cell, int x, int y) {
   lib::GfxSetColor(col::kLightCyan);
+  lib::GfxSetCharAdvance(kMarkPitch);
   const std::string& marks = b.Marks(cell);
-  for (int d = 1; d <= kMarks; ++d) {
-    lib::GfxText(std::string(1, marks[static_cast<std::size_t>(d - 1)]), MarkX01(x, d),
+  for (int d = 1; d <= kMarks; d += 3) {
+    lib::GfxText(std::string_view(marks).substr(static_cast<std::size_t>(d - 1), 3), MarkX01(x, d),
                  MarkY01(y, d), rop::kSet);
   }
+  lib::GfxSetCharAdvance(kSmallAdvance);
 }
 
 // A sum cell's diagonal with its sums (across upper right, down lower left).
@@ -50,8 +55,8 @@ Layout01 LayOut01(int rows, int cols) {
   return {.rowX = (1024 - kCellWidth01 * cols) / 2, .rowY1 = (703 - kCellWidth01 * rows) / 2 + 33};
 }
 
-int MarkX01(int x, int d) { return x - 4 + 11 * ((d - 1) % 3); }
-int MarkY01(int y, int d) { return y + 11 * ((d - 1) / 3); }
+int MarkX01(int x, int d) { return x - 4 + kMarkPitch * ((d - 1) % 3); }
+int MarkY01(int y, int d) { return y + kMarkPitch * ((d - 1) / 3); }
 
 void DrawBoard01(shell::FrameContext& ctx, const BlockTotals& b, const Layout01& l) {
   const Grid& g = b.grid;
