@@ -135,7 +135,8 @@ constexpr HelpPageText kInstructions06[] = {
     "at the cursor for you to add a letter. The \n"
     "backspace key deletes the letter to the left\n"
     "of the cursor and also moves the cursor to\n"
-    "that position. The Spacebar types a blank.\n",
+    "that position.\n"
+    "The Spacebar types a blank over a letter.\n",
 
     "When the word is done,\n"
     "you can leave edit mode by pressing Return,\n"
@@ -248,8 +249,9 @@ constexpr HelpPageText kTips06[] = {
     "Keep in mind that words in column one will\n"
     "have one more letter than the second word in\n"
     "that row, which in turn is one letter longer\n"
-    "than the third word in the row. The shorter\n"
-    "words are usually in the third column.\n"
+    "than the third word in the row.\n"
+    "The shorter words are usually in the third\n"
+    "column.\n"
     "\n"
     "Once a few dropped letters show above the\n"
     "puzzle, guessing the related words they\n"
