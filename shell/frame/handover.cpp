@@ -97,6 +97,11 @@ void FailMissingMainProgram() {
   FailOnTextScreen("The main program module, CPU.EXE, cannot be located", 16);
 }
 
+void FailDamagedConfigBlock() {
+  FailOnTextScreen(std::string(kDamagedConfigLine),
+                   static_cast<int>(80 - kDamagedConfigLine.size()) / 2 + 1);
+}
+
 void FailMissingSolvingModule(const std::string& name) {
   FailOnTextScreen(MissingSolvingModuleLine(name), 17);
 }

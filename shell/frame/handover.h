@@ -49,6 +49,12 @@ bool TryStartProgram(const std::string& programFile, const std::string& tail);
 // standard error; then the program ends.
 [[noreturn]] void FailMissingMainProgram();
 
+// kDamagedConfigLine, likewise: CPU.EXE is there but its configuration block is missing,
+// cut short or unreadable.
+inline constexpr std::string_view kDamagedConfigLine =
+    "The configuration block of CPU.EXE is missing or damaged";
+[[noreturn]] void FailDamagedConfigBlock();
+
 // MissingSolvingModuleLine(name), likewise. `name` has no extension.
 [[noreturn]] void FailMissingSolvingModule(const std::string& name);
 
