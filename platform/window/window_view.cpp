@@ -15,10 +15,15 @@ namespace {
 // where nobody sees it.
 bool StartVideo() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C in the terminal acts as usual
+  // The picture is scaled here already: the window system's own surface takes the changed
+  // rows directly, with no GPU renderer (whose set-up would also make the window anew).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_getenv("SDL_VIDEODRIVER") != nullptr) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
     const std::string name = SDL_GetVideoDriver(i);
     if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+    // Without a compositor's name the Wayland library only complains on standard error.
+    if (name == "wayland" && SDL_getenv("WAYLAND_DISPLAY") == nullptr) continue;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, name.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
   }
