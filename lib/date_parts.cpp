@@ -18,14 +18,14 @@ constexpr int kCenturyPivot = 80;
 
 }  // namespace
 
-std::optional<int> ParseDigits(std::string_view text, int position, int n) {
+std::optional<int> DateParseDigits(std::string_view text, int position, int n) {
   if (position < 1 || static_cast<std::size_t>(position - 1 + n) > text.size()) return std::nullopt;
   int value = 0;
   for (int k = 0; k < n; ++k) value = value * 10 + (static_cast<unsigned char>(text[position - 1 + k]) & 0x0F);
   return value;
 }
 
-std::string ZeroFilled(long long value, int width) {
+std::string DateWriteDigits(long long value, int width) {
   if (value < 0) value = -value;
   std::string out(static_cast<std::size_t>(width), '0');
   for (int k = width - 1; k >= 0 && value > 0; --k, value /= 10) out[k] = static_cast<char>('0' + value % 10);
@@ -74,19 +74,19 @@ std::optional<CalendarDate> MakeDate(int year, int month, int day) {
 }
 
 std::string FormatDate(char letter, const CalendarDate& date) {
-  const std::string dd = ZeroFilled(date.day, 2);
-  const std::string mm = ZeroFilled(date.month, 2);
-  const std::string yy = ZeroFilled(date.year % 100, 2);
+  const std::string dd = DateWriteDigits(date.day, 2);
+  const std::string mm = DateWriteDigits(date.month, 2);
+  const std::string yy = DateWriteDigits(date.year % 100, 2);
   switch (letter | 0x20) {
     case 'w': return std::string(WeekdayName(date.weekday));
     case 'm': return std::string(MonthName(date.month));
-    case 'd': return ZeroFilled(date.dayOfYear, 3);
-    case 'j': return yy + ZeroFilled(date.dayOfYear, 3);
-    case 'n': return dd + " " + std::string(MonthName(date.month).substr(0, 3)) + " " + ZeroFilled(date.year, 4);
+    case 'd': return DateWriteDigits(date.dayOfYear, 3);
+    case 'j': return yy + DateWriteDigits(date.dayOfYear, 3);
+    case 'n': return dd + " " + std::string(MonthName(date.month).substr(0, 3)) + " " + DateWriteDigits(date.year, 4);
     case 'u': return mm + "/" + dd + "/" + yy;
     case 'e': return dd + "/" + mm + "/" + yy;
     case 'o': return yy + "/" + mm + "/" + dd;
-    case 's': return ZeroFilled(date.year, 4) + mm + dd;
+    case 's': return DateWriteDigits(date.year, 4) + mm + dd;
     default: return {};
   }
 }

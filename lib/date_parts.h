@@ -10,9 +10,9 @@ namespace lib::dates_detail {
 
 // The value of n characters from the 1-based position, each read as its low four bits;
 // nothing when the text ends first.
-std::optional<int> ParseDigits(std::string_view text, int position, int n);
+std::optional<int> DateParseDigits(std::string_view text, int position, int n);
 // The value's last `width` decimal digits, zero-filled.
-std::string ZeroFilled(long long value, int width);
+std::string DateWriteDigits(long long value, int width);
 
 // 2000 + yy below 80, else 1900 + yy.
 int CenturyYear(int twoDigitYear);

@@ -12,9 +12,9 @@ using namespace dates_detail;
 // Month from positions 1-2, day from 4-5, the year from 7-10 of a 10-character text, else the
 // two-digit year from 7-8. A day of year of 0 places no date.
 std::optional<CalendarDate> ReadMonthDayYear(std::string_view text) {
-  const auto month = ParseDigits(text, 1, 2);
-  const auto day = ParseDigits(text, 4, 2);
-  const auto year = text.size() == 10 ? ParseDigits(text, 7, 4) : ParseDigits(text, 7, 2);
+  const auto month = DateParseDigits(text, 1, 2);
+  const auto day = DateParseDigits(text, 4, 2);
+  const auto year = text.size() == 10 ? DateParseDigits(text, 7, 4) : DateParseDigits(text, 7, 2);
   if (!month || !day || !year) return std::nullopt;
   const int fullYear = text.size() == 10 ? *year : CenturyYear(*year);
   auto date = MakeDate(fullYear, *month, *day);
@@ -24,8 +24,8 @@ std::optional<CalendarDate> ReadMonthDayYear(std::string_view text) {
 
 // The date of a YearDay text; nothing when the day lies outside its year.
 std::optional<CalendarDate> ReadYearDay(std::string_view text) {
-  const auto yy = ParseDigits(text, 1, 2);
-  const auto dayOfYear = ParseDigits(text, 3, 3);
+  const auto yy = DateParseDigits(text, 1, 2);
+  const auto dayOfYear = DateParseDigits(text, 3, 3);
   if (!yy || !dayOfYear) return std::nullopt;
   const int year = CenturyYear(*yy);
   if (*dayOfYear < 1 || *dayOfYear > DaysInYear(year)) return std::nullopt;
