@@ -153,7 +153,7 @@ bool VirtualDisplay::WaitForPixel(Window w, int x, int y, std::uint32_t rgb, std
   const auto until = std::chrono::steady_clock::now() + timeout;
   do {
     if (PixelAt(w, x, y) == rgb) return true;
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
   } while (std::chrono::steady_clock::now() < until);
   return false;
 }
