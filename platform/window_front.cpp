@@ -158,7 +158,9 @@ void WindowFrontEnd::Connect(Machine& m) {
   if (socket_ < 0) StartWindowProgram(m);
   WindowMessage hello;
   hello.type = WindowMsg::kHello;
-  if (!SendWindowMessage(socket_, hello)) Fail("the window program has ended");
+  // A window program without a display may have said so and ended before the hello: its
+  // answer is still there to read.
+  (void)SendWindowMessage(socket_, hello);
   const auto answer = ReceiveWindowMessage(socket_);
   if (!answer) Fail("the window program has ended");
   if (answer->type == WindowMsg::kNoDisplay) Fail("no display was found; PLAYR_HEADLESS=1 runs without one");

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what the build needs (when missing), configures and builds into build/.
-# Sourced by play.sh and test.sh.
+# Installs what the build needs (when missing), configures and builds into build/ (the test
+# build, with sanitizers). Sourced by test.sh, and by play.sh with PLAYR_SETUP_BUILD=0, which
+# builds on its own.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev zlib1g-dev libgtest-dev libbenchmark-dev
-          console-setup-linux)
+          console-setup-linux
+          xvfb xauth libx11-dev libxtst-dev)  # the window program's tests: a virtual X server
 
 missing=()
 for p in "${packages[@]}"; do
@@ -19,5 +21,7 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$root" -B "$root/build" -G Ninja -DPLAYR_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build"
+if [ "${PLAYR_SETUP_BUILD:-1}" = 1 ]; then
+  cmake -S "$root" -B "$root/build" -G Ninja -DPLAYR_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$root/build"
+fi

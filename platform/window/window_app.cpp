@@ -117,6 +117,9 @@ bool WindowApp::OnEvent(const SDL_Event& e) {
 
 int WindowApp::Run() {
   if (!view_.Open()) {
+    // The answer to the program's hello; read first, so that closing leaves nothing unread
+    // (which would reset the connection before the answer is read).
+    (void)ReceiveWindowMessage(socket_);
     Reply(WindowMsg::kNoDisplay);
     return 1;
   }

@@ -23,7 +23,8 @@ bool StartVideo() {
     const std::string name = SDL_GetVideoDriver(i);
     if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
     // Without a compositor's name the Wayland library only complains on standard error.
-    if (name == "wayland" && SDL_getenv("WAYLAND_DISPLAY") == nullptr) continue;
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if (name == "wayland" && (wayland == nullptr || *wayland == '\0')) continue;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, name.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
   }
