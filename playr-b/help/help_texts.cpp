@@ -315,25 +315,23 @@ constexpr HelpPageText kNewTypePages[] = {
 };
 constexpr HelpTopicVariant kNewType[] = {{"", kNewTypePages}};
 
-constexpr HelpPageText kRestartPages[] = {
-    "Press F5 or Alt-R to Re-Start the current\n"
-    "puzzle. If it was never saved, all the work\n"
-    "done on it is lost.\n"
-    "If previously saved, the puzzle will be as\n"
-    "it was at the point it was saved, and only\n"
-    "the changes since then will be lost.\n",
-};
+// The restart page; Step Scrambles adds how to clear a single word.
+#define PLAYRB_RESTART_TEXT                           \
+  "Press F5 or Alt-R to Re-Start the current\n"       \
+  "puzzle. If it was never saved, all the work\n"     \
+  "done on it is lost.\n"                             \
+  "If previously saved, the puzzle will be as\n"      \
+  "it was at the point it was saved, and only\n"      \
+  "the changes since then will be lost.\n"
+
+constexpr HelpPageText kRestartPages[] = {PLAYRB_RESTART_TEXT};
 constexpr HelpPageText kRestartPages06[] = {
-    "Press F5 or Alt-R to Re-Start the current\n"
-    "puzzle. If it was never saved, all the work\n"
-    "done on it is lost.\n"
-    "If previously saved, the puzzle will be as\n"
-    "it was at the point it was saved, and only\n"
-    "the changes since then will be lost.\n"
+    PLAYRB_RESTART_TEXT
     "\n"
     "To clear a single word instead, press the\n"
     "Spacebar on it.\n",
 };
+#undef PLAYRB_RESTART_TEXT
 constexpr HelpTopicVariant kRestart[] = {{"06", kRestartPages06}, {"", kRestartPages}};
 
 constexpr HelpTopicVariant kComplete[] = {{"", shell::kCompletingThePuzzlePages}};
