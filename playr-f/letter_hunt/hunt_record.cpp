@@ -108,8 +108,9 @@ std::string PackHuntSave(const HuntPuzzle& p, const HuntProgress& g) {
   std::string save(RecordSizeOf(p.scrambled ? "27" : "14"), ' ');
   for (int i = 1; i <= p.WordCount(); ++i) {
     if (p.scrambled) shell::PutField(save, kSaveListOffset + kWordWidth * (i - 1), kWordWidth, g.shown[i - 1]);
-    const std::string status = std::to_string(g.status[i - 1]);
-    shell::PutField(save, kSaveStatusOffset + 2 * (i - 1), 2, std::string(2 - status.size(), ' ') + status);
+    std::string status = std::to_string(g.status[i - 1]);
+    if (status.size() < 2) status.insert(0, 1, ' ');  // right-aligned in two places
+    shell::PutField(save, kSaveStatusOffset + 2 * (i - 1), 2, status);
   }
   for (int r = 1; r <= p.rows; ++r) {
     shell::PutField(save, kSaveGridOffset + kRowWidth * (r - 1), kRowWidth, g.working[r - 1]);
