@@ -327,6 +327,11 @@ bool HasUngivableWord(const LetterHunt& g) {
   return false;
 }
 
+bool CompleteStoppedAtUngivableWord(const shell::Engine& engine) {
+  const LetterHunt* game = HuntStateOf(engine);
+  return game != nullptr && !game->completeMode && HasUngivableWord(*game);
+}
+
 // The cell width comes from the layout of each puzzle; 20 gives the dialogs before it an
 // advance of 10.
 const shell::EngineRow kLetterHuntRow{

@@ -36,6 +36,10 @@ bool Givable(const LetterHunt& game, int word);
 // True when some word not found yet is not givable: Complete stops there.
 bool HasUngivableWord(const LetterHunt& game);
 
+// True when the engine is a Letter Hunt whose complete mode has stopped at such a word: the one
+// way Complete may end without solving the puzzle.
+bool CompleteStoppedAtUngivableWord(const shell::Engine& engine);
+
 extern const shell::EngineRow kLetterHuntRow;    // 14, 25, 26, 28
 extern const shell::EngineRow kScrambledHuntRow; // 27
 
