@@ -1,6 +1,7 @@
 #include "playr-e/program_e.h"
 
 #include "playr-e/drop_lines/drop_lines_play.h"
+#include "playr-e/nine_grid/nine_grid_play.h"
 
 namespace playre {
 
@@ -9,6 +10,7 @@ namespace {
 // Type code(s) -> engine. A code without a row takes the exit path.
 const shell::EngineRow kEngines[] = {
     kDropLinesRow,
+    kNineGridRow,
 };
 
 const shell::PlayerProgram kProgramE{
