@@ -1,5 +1,6 @@
 #include "playr-e/program_e.h"
 
+#include "playr-e/column_pick/column_pick_play.h"
 #include "playr-e/drop_lines/drop_lines_play.h"
 #include "playr-e/nine_grid/nine_grid_play.h"
 
@@ -11,6 +12,7 @@ namespace {
 const shell::EngineRow kEngines[] = {
     kDropLinesRow,
     kNineGridRow,
+    kColumnPickRow,
 };
 
 const shell::PlayerProgram kProgramE{
