@@ -3,6 +3,7 @@
 #include "playr-e/column_pick/column_pick_play.h"
 #include "playr-e/drop_lines/drop_lines_play.h"
 #include "playr-e/nine_grid/nine_grid_play.h"
+#include "playr-e/pairs/pairs_play.h"
 
 namespace playre {
 
@@ -12,6 +13,7 @@ namespace {
 const shell::EngineRow kEngines[] = {
     kDropLinesRow,
     kNineGridRow,
+    kPairsRow,
     kColumnPickRow,
 };
 
