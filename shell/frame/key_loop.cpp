@@ -2,9 +2,12 @@
 
 #include "lib/gfx/gfx.h"
 #include "lib/keyboard.h"
+#include "lib/window_title.h"
 #include "shell/dialogs/confirm_complete.h"
 #include "shell/frame/command_codes.h"
 #include "shell/frame/command_menu.h"
+#include "shell/frame/handover.h"
+#include "shell/frame/shell_config.h"
 #include "shell/frame/puzzle_header.h"
 #include "shell/frame/solved_banner.h"
 #include "shell/stored/chosen_puzzle.h"
@@ -138,9 +141,13 @@ FrameAction RunEngine(FrameContext& ctx, const EngineRow& row) {
     return FrameAction::kExit;
   }
   if (!pair.save.empty()) engine->ApplySave(pair.save);
+  lib::SetWindowTitle(SolvingProgramName(ctx.program->letter) + " - " +
+                      TypeName(ctx.config, ctx.typeCode));
   DrawPuzzleHeader(ctx.typeCode, ctx.puzzleLabel, ctx.config, ctx.fontA);
   engine->Draw(ctx);
-  return RunKeyLoop(ctx, *engine, row.options);
+  const FrameAction action = RunKeyLoop(ctx, *engine, row.options);
+  lib::SetWindowTitle(SolvingProgramName(ctx.program->letter));
+  return action;
 }
 
 }  // namespace shell
