@@ -50,6 +50,7 @@ FrameAction RunVerb(FrameContext& ctx, Engine& engine, const LoopOptions& option
   } else if (command == CMD_GIVE) {
     engine.Give(ctx, pass);
   } else if (command == CMD_COMPLETE) {
+    if (options.confirmInFontA) SelectFontA(ctx);
     const bool sure = ConfirmComplete();
     RestoreFontChoice(ctx, engine, options.fontAfterConfirm);
     if (sure) engine.Complete(ctx, pass);

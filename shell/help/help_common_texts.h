@@ -38,6 +38,20 @@ inline constexpr HelpPageText kSavingPuzzlesPages[] = {
     "difficult puzzles.\n",
 };
 
+// Topic 6, "Selecting a New Puzzle", in every program but PLAYR-A.
+inline constexpr HelpPageText kSelectingNewPuzzlePages[] = {
+    "Press F3 or Alt-L to load another puzzle of\n"
+    "the same type from those on the disk. A\n"
+    "full-screen menu lists every puzzle that is\n"
+    "available, the started and saved ones\n"
+    "included, in order of difficulty, with the\n"
+    "saved puzzles first.\n"
+    "\n"
+    "Move the highlight with the arrow keys and\n"
+    "press Return: the highlighted puzzle loads\n"
+    "at once.\n",
+};
+
 // Topic 7, "Selecting a New Puzzle Type".
 inline constexpr HelpPageText kSelectingNewPuzzleTypePages[] = {
     "Press F4 or Alt-T to choose a new type of\n"

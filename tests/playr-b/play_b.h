@@ -12,7 +12,7 @@ namespace playrb_test {
 using playra_test::PlayDir;
 
 inline platform::ProgramEnd RunB(PlayDir& dir, std::string_view typeCode, std::string_view script) {
-  return dir.Run(playrb::ProgramB(), script, playra_test::TailFor(typeCode));
+  return dir.Run(script, playra_test::TailFor(typeCode), playrb::ProgramB());
 }
 
 inline std::string ReadSave(const PlayDir& dir, const std::string& name) {

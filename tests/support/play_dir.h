@@ -83,13 +83,9 @@ class PlayDir {
   }
   bool Exists(const std::string& file) const { return std::filesystem::exists(play_ / file); }
 
-  platform::ProgramEnd Run(std::string_view script, const std::string& tail = TailFor("03")) {
-    return Run(playra::ProgramA(), script, tail);
-  }
-
-  // The same for any solving program.
-  platform::ProgramEnd Run(const shell::PlayerProgram& program, std::string_view script,
-                           const std::string& tail) {
+  // Runs PLAYR-A unless another program is given.
+  platform::ProgramEnd Run(std::string_view script, const std::string& tail = TailFor("03"),
+                           const shell::PlayerProgram& program = playra::ProgramA()) {
     platform::machine().BootInProcess(script, tail, bin_.string());
     lib::GfxResetState();
     try {
