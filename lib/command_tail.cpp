@@ -1,6 +1,9 @@
 // The command tail for the next program and the start of that program.
 #include "lib/command_tail.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/machine.h"
 
 namespace lib {
@@ -17,6 +20,12 @@ int IsSuiteProgram(const std::string& program) {
   const bool solver = program.size() == 11 && program.compare(0, 6, "PLAYR-") == 0 &&
                       program[6] >= 'A' && program[6] <= 'F' && program.compare(7, 4, ".EXE") == 0;
   return solver ? -1 : 0;
+}
+
+ProgramFile ProgramFileState(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return ProgramFile::kMissing;
+  return access(path.c_str(), X_OK) == 0 ? ProgramFile::kRunnable : ProgramFile::kNotRunnable;
 }
 
 void RunProgram(const std::string& program) {

@@ -17,6 +17,11 @@ void SetNextCommandTail(const std::string& tail);
 // else 0.
 int IsSuiteProgram(const std::string& program);
 
+// Whether a program file can be started: the path names a regular file under exactly that
+// name (no case folding: the start uses the name as it is) and it may be executed.
+enum class ProgramFile { kMissing, kNotRunnable, kRunnable };
+ProgramFile ProgramFileState(const std::string& path);
+
 // Starts the named suite program in place of this one with the stored tail (exec, no shell,
 // looked up beside the running executable). Returns only when the program cannot be started:
 // any other name is refused without trying.

@@ -1,10 +1,14 @@
 // Whole-file transfer of a memory area: FileLoadArray and FileSaveArray.
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <string_view>
 
 #include "lib/dos_error.h"
 #include "lib/file_io.h"
@@ -29,11 +33,55 @@ std::size_t TransferSize(int typeCode, int count, std::size_t areaSize) {
   return total;
 }
 
+constexpr std::string_view kTempPrefix = ".playr-save-";
+
+// The process id in a temporary file's name (".playr-save-<pid>-<serial>"), or 0 when the name
+// is not one of ours.
+pid_t TemporaryOwner(std::string_view name) {
+  if (!name.starts_with(kTempPrefix)) return 0;
+  name.remove_prefix(kTempPrefix.size());
+  const std::size_t dash = name.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == name.size()) return 0;
+  long long pid = 0;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    if (i == dash) continue;
+    if (c < '0' || c > '9') return 0;
+    if (i < dash) {
+      pid = pid * 10 + (c - '0');
+      if (pid > 0x7FFFFFFF) return 0;
+    }
+  }
+  return static_cast<pid_t>(pid);
+}
+
+// A save killed between writing its temporary file and the rename leaves that file behind for
+// good: remove the regular temporary files whose process no longer runs.
+void RemoveStaleTemporaries(const files_detail::DirFd& dir) {
+  const int fd = openat(dir.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  DIR* listing = fdopendir(fd);
+  if (listing == nullptr) {
+    close(fd);
+    return;
+  }
+  while (const dirent* entry = readdir(listing)) {
+    const pid_t owner = TemporaryOwner(entry->d_name);
+    if (owner <= 0 || owner == getpid()) continue;
+    if (kill(owner, 0) == 0 || errno != ESRCH) continue;  // still running, or not ours to judge
+    struct stat st {};
+    if (fstatat(dir.fd(), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(st.st_mode)) unlinkat(dir.fd(), entry->d_name, 0);
+  }
+  closedir(listing);
+}
+
 // A name in the save's directory that no listing shows (not an 8.3 name).
 int CreateTemporary(const files_detail::DirFd& dir, std::string& tempName) {
   static unsigned serial = 0;
+  RemoveStaleTemporaries(dir);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tempName = ".playr-save-" + std::to_string(getpid()) + "-" + std::to_string(++serial);
+    tempName = std::string(kTempPrefix) + std::to_string(getpid()) + "-" + std::to_string(++serial);
     const int fd = openat(dir.fd(), tempName.c_str(),
                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;

@@ -16,13 +16,16 @@ namespace menu {
 namespace {
 
 // Starts the program that serves the type; comes back only with the line to show when its
-// program file is missing.
+// program file is missing or cannot be started. The menu then goes on.
 std::string StartType(const MenuType& type) {
   const std::string program = shell::SolvingProgramFile(type.letter);
-  if (!shell::ProgramFileExists(program)) {
-    return shell::MissingSolvingModuleLine(shell::SolvingProgramName(type.letter));
+  const std::string name = shell::SolvingProgramName(type.letter);
+  if (!shell::ProgramFileExists(program)) return shell::MissingSolvingModuleLine(name);
+  if (shell::ProgramFileRunnable(program) &&
+      shell::TryStartProgram(program, type.code + std::string(shell::keys::kLaunchToken))) {
+    return {};
   }
-  shell::StartProgram(program, type.code + std::string(shell::keys::kLaunchToken));
+  return shell::UnstartableSolvingModuleLine(name);
 }
 
 }  // namespace
@@ -66,6 +69,7 @@ int RunMainMenu() {
     if (MoveSelection(view, key, count)) continue;
     if (key == lib::kKeyReturn && count > 0) {
       message = StartType(types[static_cast<std::size_t>(view.current)]);
+      lib::CursorHide();  // a start that failed left the cursor shown
     }
   }
   ClearMenuScreen();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/machine.h"
 
@@ -15,13 +16,22 @@ class FrontEnd {
   // Brings keys into the machine's buffer. With `wait`, returns only once the buffer holds
   // a key (sleeping meanwhile); it may end the program instead.
   virtual void PumpKeys(Machine& m, bool wait) = 0;
-  // Before the buffer is emptied: take in keys already pressed, so that they are dropped too.
+  // Before the buffer is emptied.
   virtual void BeforeFlush(Machine& /*m*/) {}
   virtual std::uint32_t Ticks() = 0;
   virtual void SleepUntilTickChange(Machine& m, std::uint32_t seen) = 0;
   virtual TimeOfDay TimeNow() = 0;
   virtual Date Today() = 0;
-  // Before the process ends or is replaced.
+
+  // The video block this front end shares with a window; nullptr: the machine keeps its own.
+  virtual VideoState* SharedVideo() { return nullptr; }
+  // A fatal line stands on the screen: a window keeps it shown when the program ends.
+  virtual void FatalShown() {}
+  // Before the process ends.
+  virtual void BeforeExit(Machine& /*m*/) {}
+  // Before the next program replaces this one: the descriptors it takes over.
+  virtual std::vector<int> HandOverDescriptors() { return {}; }
+  // Before the front end is replaced in the same process.
   virtual void Shutdown() {}
 
  protected:
@@ -30,6 +40,8 @@ class FrontEnd {
   static bool KbdPush(Machine& m, KeyEntry key) { return m.KbdPush(key); }
   static bool Dirty(const Machine& m) { return m.dirty_; }
   static void ClearDirty(Machine& m) { m.dirty_ = false; }
+  static bool TitleChanged(const Machine& m) { return m.titleChanged_; }
+  static void ClearTitleChanged(Machine& m) { m.titleChanged_ = false; }
 };
 
 }  // namespace platform

@@ -38,7 +38,8 @@ bool IsPlainFileName(const std::string& name) {
          name.find('\0') == std::string::npos;
 }
 
-// Nothing of this process but standard input, output and error goes on to the next program.
+// Nothing of this process but standard input, output and error (and what the front end
+// passes on) goes on to the next program.
 void MarkDescriptorsCloseOnExec() {
   DIR* dir = ::opendir("/proc/self/fd");
   if (dir == nullptr) return;
@@ -79,8 +80,11 @@ void Machine::HandOver(const std::string& program) {
   if (::access(path.c_str(), X_OK) != 0) return;
 
   WriteScreenIfAsked();
-  front_->Shutdown();
   MarkDescriptorsCloseOnExec();
+  for (const int fd : front_->HandOverDescriptors()) {
+    const int flags = ::fcntl(fd, F_GETFD);
+    if (flags >= 0) ::fcntl(fd, F_SETFD, flags & ~FD_CLOEXEC);
+  }
   FlushOutput();
   // No shell and no search path: the file itself, with the tail as its one argument.
   std::string arg0 = program;
@@ -93,7 +97,7 @@ void Machine::HandOver(const std::string& program) {
 void Machine::Exit(int status) {
   if (inProcess_) throw ProgramEnd{status, "", ""};
   WriteScreenIfAsked();
-  front_->Shutdown();
+  front_->BeforeExit(*this);
   std::exit(status);
 }
 

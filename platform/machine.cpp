@@ -8,12 +8,27 @@
 #include "platform/headless_front.h"
 #include "platform/png_writer.h"
 #include "platform/screen_image.h"
-#include "platform/sdl_front.h"
 #include "platform/stderr_line.h"
+#include "platform/window_front.h"
 
 namespace platform {
 
-Machine::Machine() : front_(std::make_unique<HeadlessFrontEnd>(KeyScript(std::string()), TimeOfDay{12, 0, 0, 0})) {}
+namespace {
+
+// The file name the program was started as: the window's first title.
+std::string ProgramFileName(const char* arg0) {
+  if (arg0 == nullptr || *arg0 == '\0') return "PLAYR";
+  const std::string_view path(arg0);
+  const std::size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+}  // namespace
+
+Machine::Machine()
+    : ownVideo_(std::make_unique<VideoState>()),
+      video_(ownVideo_.get()),
+      front_(std::make_unique<HeadlessFrontEnd>(KeyScript(std::string()), TimeOfDay{12, 0, 0, 0})) {}
 
 Machine::~Machine() = default;
 
@@ -26,42 +41,43 @@ Machine& machine() {
 
 void Machine::SetVideoMode(int mode) {
   if (mode != kModeText && mode != kModeSvga16) return;
+  VideoState& v = *video_;
   if (mode == kModeText) {
-    text_.fill(TextCell{});
-    cursorRow_ = cursorCol_ = 0;
-    cursorStart_ = 6;
-    cursorEnd_ = 7;
-    cursorVisible_ = true;
-    blink_ = true;
+    v.text.fill(TextCell{});
+    v.cursorRow = v.cursorCol = 0;
+    v.cursorStart = 6;
+    v.cursorEnd = 7;
+    v.cursorVisible = true;
+    v.blink = true;
   } else {
-    pixels_.fill(0);
+    v.pixels.fill(0);
   }
-  palette_ = kDefaultPalette;
-  overscan_ = 0;
-  biosMode_ = static_cast<std::uint8_t>(mode);
+  v.palette = kDefaultPalette;
+  v.overscan = 0;
+  v.biosMode = static_cast<std::uint8_t>(mode);
   dirty_ = true;
 }
 
 void Machine::SetCursorPos(int row, int col) {
-  cursorRow_ = row;
-  cursorCol_ = col;
+  video_->cursorRow = row;
+  video_->cursorCol = col;
   dirty_ = true;
 }
 
 void Machine::SetCursorShape(std::uint8_t start, std::uint8_t end) {
-  cursorStart_ = start;
-  cursorEnd_ = end;
+  video_->cursorStart = start;
+  video_->cursorEnd = end;
   dirty_ = true;
 }
 
 void Machine::SetCursorVisible(bool visible) {
-  cursorVisible_ = visible;
+  video_->cursorVisible = visible;
   dirty_ = true;
 }
 
 bool Machine::WriteScreenPng(const std::string& path) const {
-  const auto rgb = PaletteRgb(*this);
-  return WriteIndexedPng(path, RenderScreen(*this, false), rgb);
+  const auto rgb = PaletteRgb(*video_);
+  return WriteIndexedPng(path, RenderScreen(*video_, false), rgb);
 }
 
 void Machine::WriteScreenIfAsked() const {
@@ -114,42 +130,58 @@ Date Machine::Today() { return front_->Today(); }
 
 // ---- messages --------------------------------------------------------------------------
 
-void Machine::ReportFatal(std::string_view line) { WriteLineToStderr(line); }
+void Machine::ReportFatal(std::string_view line) {
+  WriteLineToStderr(line);
+  front_->FatalShown();
+}
+
+void Machine::SetTitle(std::string title) {
+  title_ = std::move(title);
+  titleChanged_ = true;
+}
 
 // ---- set-up ----------------------------------------------------------------------------
 
 void Machine::ResetState() {
   SetVideoMode(kModeText);
-  pixels_.fill(0);  // a text-mode set keeps the graphics surface; a new program starts blank
+  video_->pixels.fill(0);  // a text-mode set keeps the graphics surface; a new program starts blank
   kbdHead_ = kbdTail_ = 0;
   commandTail_.clear();
   nextTail_.clear();
   ownDirectory_.clear();
   screenPath_.clear();
+  title_.clear();
+  titleChanged_ = true;
+}
+
+void Machine::UseFrontEnd(std::unique_ptr<FrontEnd> front) {
+  if (front_) front_->Shutdown();
+  front_ = std::move(front);
+  VideoState* shared = front_->SharedVideo();
+  video_ = shared != nullptr ? shared : ownVideo_.get();
 }
 
 void Machine::Boot(int argc, char** argv) {
-  if (front_) front_->Shutdown();
+  const char* headless = std::getenv("PLAYR_HEADLESS");
+  if (headless != nullptr && std::string_view(headless) == "1") {
+    UseFrontEnd(std::make_unique<HeadlessFrontEnd>(KeyScript(STDIN_FILENO), HeadlessFrontEnd::TimeFromEnvironment()));
+  } else {
+    UseFrontEnd(std::make_unique<WindowFrontEnd>());
+  }
   ResetState();
   inProcess_ = false;
   if (argc > 1 && argv[1] != nullptr) commandTail_ = argv[1];
   if (const char* screen = std::getenv("PLAYR_SCREEN")) screenPath_ = screen;
-  const char* headless = std::getenv("PLAYR_HEADLESS");
-  if (headless != nullptr && std::string_view(headless) == "1") {
-    front_ = std::make_unique<HeadlessFrontEnd>(KeyScript(STDIN_FILENO), HeadlessFrontEnd::TimeFromEnvironment());
-  } else {
-    front_ = std::make_unique<SdlFrontEnd>();
-  }
+  title_ = ProgramFileName(argc > 0 ? argv[0] : nullptr);
 }
 
 void Machine::BootInProcess(std::string_view keyScript, std::string commandTail, std::string ownDirectory) {
-  if (front_) front_->Shutdown();
+  UseFrontEnd(std::make_unique<HeadlessFrontEnd>(KeyScript(std::string(keyScript)),
+                                                 HeadlessFrontEnd::TimeFromEnvironment()));
   ResetState();
   inProcess_ = true;
   commandTail_ = std::move(commandTail);
   ownDirectory_ = std::move(ownDirectory);
-  front_ = std::make_unique<HeadlessFrontEnd>(KeyScript(std::string(keyScript)),
-                                              HeadlessFrontEnd::TimeFromEnvironment());
 }
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 // The machine: everything the PC hardware used to hold (video memory, palette, the BIOS
 // keyboard buffer, the timer tick count, the clock) and the hand-over to the next program.
-// One object, reached through platform::machine(). Two front ends drive it: an SDL2 window
-// (the default) and a headless one selected by PLAYR_HEADLESS=1, which reads a key script
-// from standard input. Nothing outside platform/ includes SDL or reads the PLAYR_ variables.
+// One object, reached through platform::machine(). Two front ends drive it: the window (the
+// default), shown by the window program playr-window with which the video state is shared, and
+// a headless one selected by PLAYR_HEADLESS=1, which reads a key script from standard input.
+// Only the window program links SDL; nothing outside platform/ reads the PLAYR_ variables.
 #pragma once
 
 #include <array>
@@ -13,26 +14,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/video_state.h"
+
 namespace platform {
-
-inline constexpr int kTextCols = 80;
-inline constexpr int kTextRows = 25;
-inline constexpr int kScreenWidth = 1024;
-inline constexpr int kScreenHeight = 768;
-
-// BIOS mode bytes that exist on this machine. Setting any other mode changes nothing.
-inline constexpr std::uint8_t kModeText = 0x03;
-inline constexpr std::uint8_t kModeSvga16 = 0x37;  // 1024 x 768, 16 colours
-
-// Default EGA colour codes of the 16 palette registers after a mode set, and the overscan.
-inline constexpr std::array<std::uint8_t, 16> kDefaultPalette = {
-    0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07,
-    0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F};
-
-struct TextCell {
-  std::uint8_t ch = ' ';
-  std::uint8_t attr = 0x07;
-};
 
 // One entry of the BIOS keyboard buffer: character byte and scan code.
 struct KeyEntry {
@@ -76,44 +60,52 @@ class Machine {
   Machine& operator=(const Machine&) = delete;
 
   // ---- video -------------------------------------------------------------------------
-  std::uint8_t BiosMode() const { return biosMode_; }
+  std::uint8_t BiosMode() const { return video_->biosMode; }
   // BIOS set-mode service: mode 3 and kModeSvga16 clear their surface, reset the palette
   // registers and overscan to the defaults and become the BIOS mode byte. Others: no change.
   void SetVideoMode(int mode);
 
-  TextCell& Text(int row, int col) { dirty_ = true; return text_[row * kTextCols + col]; }  // 0-based
-  const TextCell& Text(int row, int col) const { return text_[row * kTextCols + col]; }
-  std::span<TextCell> TextSurface() { dirty_ = true; return text_; }
+  TextCell& Text(int row, int col) { dirty_ = true; return video_->text[row * kTextCols + col]; }  // 0-based
+  const TextCell& Text(int row, int col) const { return video_->text[row * kTextCols + col]; }
+  std::span<TextCell> TextSurface() { dirty_ = true; return video_->text; }
 
   void SetCursorPos(int row, int col);  // 0-based
-  int CursorRow() const { return cursorRow_; }
-  int CursorCol() const { return cursorCol_; }
+  int CursorRow() const { return video_->cursorRow; }
+  int CursorCol() const { return video_->cursorCol; }
   void SetCursorShape(std::uint8_t start, std::uint8_t end);
-  std::uint8_t CursorStart() const { return cursorStart_; }
-  std::uint8_t CursorEnd() const { return cursorEnd_; }
+  std::uint8_t CursorStart() const { return video_->cursorStart; }
+  std::uint8_t CursorEnd() const { return video_->cursorEnd; }
   void SetCursorVisible(bool visible);
-  bool CursorVisible() const { return cursorVisible_; }
-  void SetBlink(bool blink) { blink_ = blink; dirty_ = true; }
-  bool Blink() const { return blink_; }
+  bool CursorVisible() const { return video_->cursorVisible; }
+  void SetBlink(bool blink) { video_->blink = blink; dirty_ = true; }
+  bool Blink() const { return video_->blink; }
 
   // 1024 x 768 palette indices (0..15), row-major.
-  std::uint8_t* Pixels() { dirty_ = true; return pixels_.data(); }
-  const std::uint8_t* Pixels() const { return pixels_.data(); }
-  std::uint8_t Pixel(int x, int y) const { return pixels_[y * kScreenWidth + x]; }
+  std::uint8_t* Pixels() { dirty_ = true; return video_->pixels.data(); }
+  const std::uint8_t* Pixels() const { return video_->pixels.data(); }
+  std::uint8_t Pixel(int x, int y) const { return video_->pixels[y * kScreenWidth + x]; }
 
-  std::uint8_t PaletteRegister(int index) const { return palette_[index & 15]; }
+  std::uint8_t PaletteRegister(int index) const { return video_->palette[index & 15]; }
   void SetPaletteRegister(int index, std::uint8_t egaCode) {
-    palette_[index & 15] = egaCode & 0x3F;
+    video_->palette[index & 15] = egaCode & 0x3F;
     dirty_ = true;
   }
-  std::uint8_t Overscan() const { return overscan_; }
+  std::uint8_t Overscan() const { return video_->overscan; }
   void SetOverscan(std::uint8_t egaCode) {
-    overscan_ = egaCode & 0x3F;
+    video_->overscan = egaCode & 0x3F;
     dirty_ = true;
   }
 
   // Drawing code calls this after changing the screen; the window presents only then.
   void MarkDirty() { dirty_ = true; }
+
+  // The whole video state (the screen pictures and the window program read it).
+  const VideoState& Video() const { return *video_; }
+
+  // The window's title, in code page 437 bytes: the program's file name until the program
+  // names itself (and, in a puzzle, its type).
+  void SetTitle(std::string title);
+  const std::string& Title() const { return title_; }
 
   // ---- keyboard ----------------------------------------------------------------------
   // BIOS function 01h: the waiting entry, without removing it.
@@ -158,18 +150,15 @@ class Machine {
  private:
   friend class FrontEnd;
   friend class HeadlessFrontEnd;
-  friend class SdlFrontEnd;
+  friend class WindowFrontEnd;
 
-  std::uint8_t biosMode_ = kModeText;
-  std::array<TextCell, kTextCols * kTextRows> text_{};
-  int cursorRow_ = 0, cursorCol_ = 0;
-  std::uint8_t cursorStart_ = 6, cursorEnd_ = 7;
-  bool cursorVisible_ = true;
-  bool blink_ = true;
-  std::array<std::uint8_t, kScreenWidth * kScreenHeight> pixels_{};
-  std::array<std::uint8_t, 16> palette_ = kDefaultPalette;
-  std::uint8_t overscan_ = 0;
+  // The video state lives in the process's own block, or (in a window) in the block
+  // shared with the window program, which the front end maps.
+  std::unique_ptr<VideoState> ownVideo_;
+  VideoState* video_ = nullptr;
   bool dirty_ = true;
+  std::string title_;
+  bool titleChanged_ = true;
 
   std::string commandTail_;
   std::string nextTail_;
@@ -187,6 +176,7 @@ class Machine {
   bool KbdPush(KeyEntry key);  // false when the buffer is full
   KeyEntry KbdPop();
   void ResetState();
+  void UseFrontEnd(std::unique_ptr<FrontEnd> front);
   void WriteScreenIfAsked() const;
 };
 

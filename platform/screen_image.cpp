@@ -8,10 +8,10 @@ namespace platform {
 
 namespace {
 
-void RenderGraphics(const Machine& m, IndexedImage& img) {
+void RenderGraphics(const VideoState& v, IndexedImage& img) {
   img.width = kScreenWidth;
   img.height = kScreenHeight;
-  const std::uint8_t* src = m.Pixels();
+  const std::uint8_t* src = v.pixels.data();
   img.pixels.resize(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
   std::transform(src, src + img.pixels.size(), img.pixels.begin(),
                  [](std::uint8_t v) { return static_cast<std::uint8_t>(v & 15); });
@@ -19,10 +19,10 @@ void RenderGraphics(const Machine& m, IndexedImage& img) {
 
 // Scan lines of the cursor within a 16-line cell; both ends below 8 are the 8-line values
 // that programs written for the colour adapter use, which the VGA scales up.
-bool CursorLines(const Machine& m, int& first, int& last) {
-  int start = m.CursorStart();
-  int end = m.CursorEnd();
-  if (!m.CursorVisible() || (start & 0x20) != 0) return false;
+bool CursorLines(const VideoState& v, int& first, int& last) {
+  int start = v.cursorStart;
+  int end = v.cursorEnd;
+  if (!v.cursorVisible || (start & 0x20) != 0) return false;
   start &= 0x1F;
   end &= 0x1F;
   if (start > end) return false;
@@ -35,18 +35,18 @@ bool CursorLines(const Machine& m, int& first, int& last) {
   return true;
 }
 
-void RenderText(const Machine& m, bool withCursor, IndexedImage& img) {
+void RenderText(const VideoState& v, bool withCursor, IndexedImage& img) {
   img.width = kTextPixelWidth;
   img.height = kTextPixelHeight;
   img.pixels.assign(static_cast<std::size_t>(img.width) * img.height, 0);
   const std::span<const std::uint8_t> font = RomFont(kGlyphHeight);
   for (int row = 0; row < kTextRows; ++row) {
     for (int col = 0; col < kTextCols; ++col) {
-      const TextCell& cell = m.Text(row, col);
+      const TextCell& cell = v.text[row * kTextCols + col];
       const std::uint8_t fg = cell.attr & 0x0F;
       // With blinking on, attribute bit 7 blinks the character instead of brightening the
       // background; a still picture shows the character.
-      const std::uint8_t bg = m.Blink() ? ((cell.attr >> 4) & 0x07) : (cell.attr >> 4);
+      const std::uint8_t bg = v.blink ? ((cell.attr >> 4) & 0x07) : (cell.attr >> 4);
       const auto glyph = font.subspan(static_cast<std::size_t>(cell.ch) * kGlyphHeight, kGlyphHeight);
       for (int y = 0; y < kGlyphHeight; ++y) {
         std::uint8_t* out = &img.pixels[static_cast<std::size_t>(row * kGlyphHeight + y) * img.width + col * 8];
@@ -55,9 +55,9 @@ void RenderText(const Machine& m, bool withCursor, IndexedImage& img) {
     }
   }
   int first = 0, last = 0;
-  const int row = m.CursorRow(), col = m.CursorCol();
-  if (withCursor && row >= 0 && row < kTextRows && col >= 0 && col < kTextCols && CursorLines(m, first, last)) {
-    const std::uint8_t fg = m.Text(row, col).attr & 0x0F;
+  const int row = v.cursorRow, col = v.cursorCol;
+  if (withCursor && row >= 0 && row < kTextRows && col >= 0 && col < kTextCols && CursorLines(v, first, last)) {
+    const std::uint8_t fg = v.text[row * kTextCols + col].attr & 0x0F;
     for (int y = first; y <= last; ++y) {
       std::uint8_t* out = &img.pixels[static_cast<std::size_t>(row * kGlyphHeight + y) * img.width + col * 8];
       std::fill(out, out + kGlyphWidth, fg);
@@ -67,19 +67,19 @@ void RenderText(const Machine& m, bool withCursor, IndexedImage& img) {
 
 }  // namespace
 
-IndexedImage RenderScreen(const Machine& m, bool withCursor) {
+IndexedImage RenderScreen(const VideoState& v, bool withCursor) {
   IndexedImage img;
-  if (m.BiosMode() == kModeSvga16) {
-    RenderGraphics(m, img);
+  if (v.biosMode == kModeSvga16) {
+    RenderGraphics(v, img);
   } else {
-    RenderText(m, withCursor, img);
+    RenderText(v, withCursor, img);
   }
   return img;
 }
 
-std::array<std::uint32_t, 16> PaletteRgb(const Machine& m) {
+std::array<std::uint32_t, 16> PaletteRgb(const VideoState& v) {
   std::array<std::uint32_t, 16> rgb{};
-  for (int i = 0; i < 16; ++i) rgb[i] = EgaToRgb(m.PaletteRegister(i));
+  for (int i = 0; i < 16; ++i) rgb[i] = EgaToRgb(v.palette[i]);
   return rgb;
 }
 

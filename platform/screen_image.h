@@ -21,9 +21,12 @@ struct IndexedImage {
 // Graphics mode: the pixel surface. Text mode: the cells in RomFont(16), foreground
 // and background of each attribute (the cursor only when asked for: the window shows it,
 // a saved picture does not).
-IndexedImage RenderScreen(const Machine& m, bool withCursor);
+IndexedImage RenderScreen(const VideoState& v, bool withCursor);
 
 // 0xRRGGBB of indices 0..15 through the current palette registers.
-std::array<std::uint32_t, 16> PaletteRgb(const Machine& m);
+std::array<std::uint32_t, 16> PaletteRgb(const VideoState& v);
+
+inline IndexedImage RenderScreen(const Machine& m, bool withCursor) { return RenderScreen(m.Video(), withCursor); }
+inline std::array<std::uint32_t, 16> PaletteRgb(const Machine& m) { return PaletteRgb(m.Video()); }
 
 }  // namespace platform

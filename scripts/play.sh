@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Lays out the play directory play/ (the programs and the sample puzzles, scrambled) and starts
-# the main menu program there in a window. Sets up and builds first.
+# the main menu program there in a window. Sets up and builds first (setup.sh: only what is
+# played, optimised and without sanitizers, in build-play/; once built, later runs start at once).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-source "$root/scripts/setup.sh"
+PLAYR_SETUP_BUILD=play source "$root/scripts/setup.sh"
 
-bin="$root/build/bin"
+bin="${PLAYR_BIN:-$root/build/bin}"
 play="$root/play"
 mkdir -p "$play"
 
-# The programs find one another in their own directory, so they all go into play/.
+# The programs find one another (and the window program) in their own directory, so they all
+# go into play/.
 cp -f "$bin/CPU.EXE" "$play/"
-for exe in "$bin"/PLAYR-?.EXE; do
+for exe in "$bin"/playr-window "$bin"/PLAYR-?.EXE; do
   [ -e "$exe" ] && cp -f "$exe" "$play/"
 done
 
@@ -30,6 +32,5 @@ if ((${#new[@]})); then
   (cd "$play" && "$bin/puzzlefile" scramble "${new[@]}")
 fi
 
-export ASAN_OPTIONS=detect_leaks=0
 cd "$play"
 exec ./CPU.EXE

@@ -69,9 +69,9 @@ bool InClip(const GfxState& s, int x, int y) {
   return x >= s.clip.left && x <= s.clip.right && y >= s.clip.top && y <= s.clip.bottom;
 }
 
-std::uint8_t* PixelAt(int x, int y) {
-  return platform::machine().Pixels() + static_cast<std::size_t>(y) * platform::kScreenWidth + x;
-}
+std::uint8_t* Surface() { return platform::machine().Pixels(); }
+
+std::uint8_t* PixelAt(int x, int y) { return Surface() + static_cast<std::size_t>(y) * platform::kScreenWidth + x; }
 
 namespace {
 
@@ -175,13 +175,14 @@ void VSpan(GfxState& s, int x, int y1, int y2, StyleWalk* style) {
   top = std::max<int>(top, s.clip.top);
   bottom = std::min<int>(bottom, s.clip.bottom);
   const Ink ink = InkFor(s, s.rop);
-  const bool styled = style != nullptr && style->active();
-  for (int y = top; y <= bottom; ++y) {
-    if (styled) {
-      PlotStyled(s, x, y, style->Next());
-    } else {
-      Put(s, x, y, ink.op, ink.color);
-    }
+  if (style != nullptr && style->active()) {
+    for (int y = top; y <= bottom; ++y) PlotStyled(s, x, y, style->Next());
+    return;
+  }
+  std::uint8_t* p = PixelAt(x, top);
+  for (int y = top; y <= bottom; ++y, p += platform::kScreenWidth) {
+    TouchBank(s, Address(s, x, y));
+    *p = Apply(*p, ink.op, ink.color) & 0x0F;
   }
 }
 

@@ -63,6 +63,8 @@ class StyleWalk {
 };
 
 bool InClip(const GfxState& s, int x, int y);
+// The machine's pixel surface: drawing loops take it once, not per pixel.
+std::uint8_t* Surface();
 std::uint8_t* PixelAt(int x, int y);
 
 // One pixel with the state's raster operation (s.rop), when inside the clip rectangle.

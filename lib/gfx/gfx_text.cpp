@@ -1,6 +1,7 @@
 // Graphic text: the registered font, normal, doubled, widened and turned.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -45,26 +46,33 @@ std::uint8_t GlyphRow(const FontView& f, int c, int r) {
   return at < f.bytes.size() ? f.bytes[at] : 0;
 }
 
-// One 8-pixel wide glyph of `rows` row bytes at (x, y). rop 0 XORs the 1 bits, 1 paints the
-// whole cell (0 bits in the background), 2 paints the 1 bits only.
-void DrawGlyph(GfxState& s, int x, int y, std::span<const std::uint8_t> rows, int rop,
+// One 8-pixel wide glyph of `rows` row bytes at (x, y) on `surface`. rop 0 XORs the 1 bits,
+// 1 paints the whole cell (0 bits in the background), 2 paints the 1 bits only. Banks are
+// recorded per row: the pixels of a row lie in ascending addresses, so the first and the last
+// pixel drawn select every bank that pixel by pixel would.
+void DrawGlyph(GfxState& s, std::uint8_t* surface, int x, int y, std::span<const std::uint8_t> rows, int rop,
                std::uint8_t fg, std::uint8_t bg) {
+  const int from = std::max(0, s.clip.left - x);
+  const int to = std::min(7, s.clip.right - x);
+  if (from > to) return;
+  const auto inClip = static_cast<std::uint8_t>((0xFF >> from) & (0xFF << (7 - to)));
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const int py = y + static_cast<int>(r);
     if (py < s.clip.top || py > s.clip.bottom) continue;
     const std::uint8_t bits = rows[r];
-    if (bits == 0 && rop != 1) continue;
-    for (int i = 0; i < 8; ++i) {
-      const int px = x + i;
-      if (px < s.clip.left || px > s.clip.right) continue;
-      const bool on = (bits & (0x80 >> i)) != 0;
-      std::uint8_t* p = PixelAt(px, py);
-      if (on) {
-        TouchBank(s, static_cast<std::uint32_t>(py) * s.desc.bytesPerRow + px / 8);
-        *p = rop == 0 ? (*p ^ fg) & 0x0F : fg;
+    const auto drawn = static_cast<std::uint8_t>((rop == 1 ? 0xFF : bits) & inClip);
+    if (drawn == 0) continue;
+    const int first = std::countl_zero(drawn);
+    const int last = 7 - std::countr_zero(drawn);
+    const std::uint32_t row = static_cast<std::uint32_t>(py) * s.desc.bytesPerRow;
+    TouchBank(s, row + static_cast<std::uint32_t>((x + first) / 8));
+    TouchBank(s, row + static_cast<std::uint32_t>((x + last) / 8));
+    std::uint8_t* p = surface + static_cast<std::size_t>(py) * platform::kScreenWidth + x;
+    for (int i = first; i <= last; ++i) {
+      if ((bits & (0x80 >> i)) != 0) {
+        p[i] = rop == 0 ? (p[i] ^ fg) & 0x0F : fg;
       } else if (rop == 1) {
-        TouchBank(s, static_cast<std::uint32_t>(py) * s.desc.bytesPerRow + px / 8);
-        *p = bg;
+        p[i] = bg;
       }
     }
   }
@@ -152,33 +160,36 @@ int DrawText(std::string_view text, int xArg, int yArg, int ropArg, Size size, T
   const int hstep = turn == Turn::kNone && size != Size::kNormal ? 2 * s.advance : s.advance;
 
   if (HasSurface(s)) {
-    std::vector<std::uint8_t> glyph;
-    std::vector<std::uint8_t> left;
-    std::vector<std::uint8_t> right;
+    std::uint8_t* surface = Surface();  // once per call, not per pixel
+    // Glyphs have at most 255 rows, doubled for the large size.
+    std::array<std::uint8_t, 256> glyph{};
+    std::array<std::uint8_t, 512> left{};
+    std::array<std::uint8_t, 512> right{};
     for (int i = 0; i < n; ++i) {
       const int c = static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]);
-      glyph.assign(static_cast<std::size_t>(font.rows), 0);
-      for (int r = 0; r < font.rows; ++r) glyph[r] = GlyphRow(font, c, r);
+      std::size_t rows = static_cast<std::size_t>(font.rows);
+      for (int r = 0; r < font.rows; ++r) glyph[static_cast<std::size_t>(r)] = GlyphRow(font, c, r);
       if (turn != Turn::kNone) {
         std::array<std::uint8_t, 8> g8{};
         std::copy_n(glyph.begin(), 8, g8.begin());
         const auto t = TurnGlyph(g8, turn == Turn::kDown);
-        glyph.assign(t.begin(), t.end());
+        std::copy(t.begin(), t.end(), glyph.begin());
+        rows = t.size();
       }
+      const std::span<const std::uint8_t> shape(glyph.data(), rows);
       if (size == Size::kNormal) {
-        DrawGlyph(s, x, y, glyph, rop, fg, bg);
+        DrawGlyph(s, surface, x, y, shape, rop, fg, bg);
       } else {
-        const int repeat = size == Size::kLarge ? 2 : 1;
-        left.clear();
-        right.clear();
-        for (std::uint8_t b : glyph) {
-          for (int k = 0; k < repeat; ++k) {
-            left.push_back(DoubleNibble(b >> 4));
-            right.push_back(DoubleNibble(b & 0x0F));
+        const std::size_t repeat = size == Size::kLarge ? 2 : 1;
+        std::size_t k = 0;
+        for (const std::uint8_t b : shape) {
+          for (std::size_t j = 0; j < repeat; ++j, ++k) {
+            left[k] = DoubleNibble(b >> 4);
+            right[k] = DoubleNibble(b & 0x0F);
           }
         }
-        DrawGlyph(s, x, y, left, rop, fg, bg);
-        DrawGlyph(s, x + 8, y, right, rop, fg, bg);
+        DrawGlyph(s, surface, x, y, std::span<const std::uint8_t>(left.data(), k), rop, fg, bg);
+        DrawGlyph(s, surface, x + 8, y, std::span<const std::uint8_t>(right.data(), k), rop, fg, bg);
       }
       switch (turn) {
         case Turn::kNone: x += hstep; break;

@@ -24,4 +24,10 @@ void SetStandardPalette() {
   for (const Register& r : kStandardPalette) lib::GfxSetPalette(r.index, r.colour);
 }
 
+int StandardPaletteColour(int index) {
+  for (const Register& r : kStandardPalette)
+    if (r.index == index) return r.colour;
+  return -1;
+}
+
 }  // namespace shell

@@ -57,23 +57,49 @@ std::string ProgramPath(std::string_view programFile) {
   return dir + std::string(programFile);
 }
 
-bool ProgramFileExists(std::string_view programFile) {
+namespace {
+
+lib::ProgramFile ProgramFileState(std::string_view programFile) {
   // Without a known own directory nothing is found: the current directory never stands in.
-  if (platform::machine().OwnDirectory().empty()) return false;
-  return lib::FileExists(ProgramPath(programFile)) != 0;
+  if (platform::machine().OwnDirectory().empty()) return lib::ProgramFile::kMissing;
+  return lib::ProgramFileState(ProgramPath(programFile));
 }
 
-void StartProgram(const std::string& programFile, const std::string& tail) {
+}  // namespace
+
+bool ProgramFileExists(std::string_view programFile) {
+  return ProgramFileState(programFile) != lib::ProgramFile::kMissing;
+}
+
+bool ProgramFileRunnable(std::string_view programFile) {
+  return ProgramFileState(programFile) == lib::ProgramFile::kRunnable;
+}
+
+std::string UnstartableSolvingModuleLine(std::string_view name) {
+  return "The solving module " + std::string(name) + ".EXE cannot be started";
+}
+
+bool TryStartProgram(const std::string& programFile, const std::string& tail) {
   BackToTextMode();
   lib::SetNextCommandTail(tail);
   lib::RunProgram(programFile);
   // Only a start that failed comes back here.
   platform::machine().ReportFatal(programFile + " could not be started");
+  return false;
+}
+
+void StartProgram(const std::string& programFile, const std::string& tail) {
+  TryStartProgram(programFile, tail);
   platform::machine().Exit(kFatalStatus);
 }
 
 void FailMissingMainProgram() {
   FailOnTextScreen("The main program module, CPU.EXE, cannot be located", 16);
+}
+
+void FailDamagedConfigBlock() {
+  FailOnTextScreen(std::string(kDamagedConfigLine),
+                   static_cast<int>(80 - kDamagedConfigLine.size()) / 2 + 1);
 }
 
 void FailMissingSolvingModule(const std::string& name) {

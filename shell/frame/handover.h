@@ -24,8 +24,16 @@ std::string MissingSolvingModuleLine(std::string_view name);
 // The full path of a program file (e.g. "CPU.EXE") in the running program's own directory.
 std::string ProgramPath(std::string_view programFile);
 
-// True when the program file is a regular file in the running program's own directory.
+// True when the program file is a regular file under exactly this name in the running
+// program's own directory (the name the start uses).
 bool ProgramFileExists(std::string_view programFile);
+
+// True when that file may also be executed.
+bool ProgramFileRunnable(std::string_view programFile);
+
+// "The solving module " + name + ".EXE cannot be started": the line shown when a solving
+// program's file is there but cannot be run. `name` has no extension.
+std::string UnstartableSolvingModuleLine(std::string_view name);
 
 // Leaves graphics the way every leaving path does (text mode 3, standard palette, cursor shown,
 // keyboard emptied), stores `tail` as the next program's command tail and starts `programFile`
@@ -33,9 +41,19 @@ bool ProgramFileExists(std::string_view programFile);
 // start fails, the reason goes to standard error and the process ends.
 [[noreturn]] void StartProgram(const std::string& programFile, const std::string& tail);
 
+// The same, but a start that fails comes back (false) after the reason went to standard
+// error, with the machine in text mode.
+bool TryStartProgram(const std::string& programFile, const std::string& tail);
+
 // "The main program module, CPU.EXE, cannot be located" on text row 12 (attribute 12), also on
 // standard error; then the program ends.
 [[noreturn]] void FailMissingMainProgram();
+
+// kDamagedConfigLine, likewise: CPU.EXE is there but its configuration block is missing,
+// cut short or unreadable.
+inline constexpr std::string_view kDamagedConfigLine =
+    "The configuration block of CPU.EXE is missing or damaged";
+[[noreturn]] void FailDamagedConfigBlock();
 
 // MissingSolvingModuleLine(name), likewise. `name` has no extension.
 [[noreturn]] void FailMissingSolvingModule(const std::string& name);

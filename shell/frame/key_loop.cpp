@@ -2,9 +2,12 @@
 
 #include "lib/gfx/gfx.h"
 #include "lib/keyboard.h"
+#include "lib/window_title.h"
 #include "shell/dialogs/confirm_complete.h"
 #include "shell/frame/command_codes.h"
 #include "shell/frame/command_menu.h"
+#include "shell/frame/handover.h"
+#include "shell/frame/shell_config.h"
 #include "shell/frame/puzzle_header.h"
 #include "shell/frame/solved_banner.h"
 #include "shell/stored/chosen_puzzle.h"
@@ -50,6 +53,7 @@ FrameAction RunVerb(FrameContext& ctx, Engine& engine, const LoopOptions& option
   } else if (command == CMD_GIVE) {
     engine.Give(ctx, pass);
   } else if (command == CMD_COMPLETE) {
+    if (options.confirmInFontA) SelectFontA(ctx);
     const bool sure = ConfirmComplete();
     RestoreFontChoice(ctx, engine, options.fontAfterConfirm);
     if (sure) engine.Complete(ctx, pass);
@@ -140,9 +144,13 @@ FrameAction RunEngine(FrameContext& ctx, const EngineRow& row) {
     return FrameAction::kExit;
   }
   if (!pair.save.empty()) engine->ApplySave(pair.save);
+  lib::SetWindowTitle(SolvingProgramName(ctx.program->letter) + " - " +
+                      TypeName(ctx.config, ctx.typeCode));
   DrawPuzzleHeader(ctx.typeCode, ctx.puzzleLabel, ctx.config, ctx.fontA);
   engine->Draw(ctx);
-  return RunKeyLoop(ctx, *engine, row.options);
+  const FrameAction action = RunKeyLoop(ctx, *engine, row.options);
+  lib::SetWindowTitle(SolvingProgramName(ctx.program->letter));
+  return action;
 }
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include "lib/files.h"
 #include "lib/gfx/gfx.h"
 #include "lib/keyboard.h"
+#include "lib/window_title.h"
 #include "lib/strings.h"
 #include "platform/machine.h"
 #include "shell/frame/command_codes.h"
@@ -32,6 +33,7 @@ std::string ReadCommandTail(std::string_view raw) {
   FrameContext ctx;
   ctx.program = &program;
 
+  lib::SetWindowTitle(SolvingProgramName(program.letter));
   const std::string tail = ReadCommandTail(platform::machine().CommandTail());
   ctx.typeCode = lib::StrLeftAlias(tail, 2);
   if (lib::StrRightAlias(tail, 5) != keys::kLaunchToken) ReturnToMenu(ctx);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "lib/dos_error.h"
 #include "lib/files.h"
 #include "lib/strings.h"
 #include "shell/frame/config_block.h"
@@ -13,9 +14,15 @@ namespace shell {
 namespace {
 
 // The configuration area: the last kConfigTailBytes of the file, or the whole of a shorter
-// file followed by blanks. Anything that cannot be read stays blank.
-std::string ReadConfigArea(const std::string& path) {
-  std::string area(kConfigTailBytes, ' ');
+// file followed by blanks; `held` counts the bytes that came from the file.
+struct ConfigArea {
+  std::string bytes = std::string(kConfigTailBytes, ' ');
+  std::size_t held = 0;
+  bool readable = false;
+};
+
+ConfigArea ReadConfigArea(const std::string& path) {
+  ConfigArea area;
   int handle = -1;
   lib::FileOpenReadOnly(path, handle);
   if (handle < 0) return area;
@@ -24,13 +31,16 @@ std::string ReadConfigArea(const std::string& path) {
     const auto tail = static_cast<std::int32_t>(kConfigTailBytes);
     if (size >= tail) {
       lib::FileSeek(handle, size - tail);
-      lib::FileReadString(handle, area);
+      lib::FileReadString(handle, area.bytes);
+      area.held = kConfigTailBytes;
     } else {
       std::string whole(static_cast<std::size_t>(size), ' ');
       lib::FileSeek(handle, 0);
       lib::FileReadString(handle, whole);
-      area.replace(0, whole.size(), whole);
+      area.bytes.replace(0, whole.size(), whole);
+      area.held = whole.size();
     }
+    area.readable = lib::DosErrorFlag() == 0;
   }
   lib::FileClose(handle);
   return area;
@@ -57,9 +67,17 @@ void ParseShellConfig(std::string_view area, ShellConfig& config) {
   config[kConfigFileKey] = keys::MakeFileKey(fields);
 }
 
+bool ConfigBlockIsWhole(std::string_view area, std::size_t held) {
+  const std::size_t marker = area.substr(0, held).find(kConfigMarker);
+  return marker != std::string_view::npos && marker + kConfigBlockLength <= held;
+}
+
 void LoadShellConfig(ShellConfig& config) {
   if (!ProgramFileExists(kMainProgramFile)) FailMissingMainProgram();
-  ParseShellConfig(ReadConfigArea(ProgramPath(kMainProgramFile)), config);
+  const ConfigArea area = ReadConfigArea(ProgramPath(kMainProgramFile));
+  // Without its block no type has a name, a program or a FileKey: nothing could be played.
+  if (!area.readable || !ConfigBlockIsWhole(area.bytes, area.held)) FailDamagedConfigBlock();
+  ParseShellConfig(area.bytes, config);
 }
 
 int TypeCodeNumber(std::string_view typeCode) {

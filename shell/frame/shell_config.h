@@ -17,7 +17,12 @@ using ShellConfig = std::array<std::string, 101>;
 // Fills the whole configuration from CPU.EXE in the running program's own directory. A missing
 // CPU.EXE ends the program (FailMissingMainProgram). The file is opened for reading only; a
 // file shorter than the block area is read whole; anything that cannot be read leaves blanks.
+// A block that cannot be read, has no marker or is cut short ends the program with
+// FailDamagedConfigBlock.
 void LoadShellConfig(ShellConfig& config);
+
+// True when the first `held` bytes of the area hold the marker and the whole block after it.
+bool ConfigBlockIsWhole(std::string_view area, std::size_t held);
 
 // The configuration held by `area`, the last bytes of the main menu program's file: the first
 // marker in it counts; without one the offsets count from just before the area.

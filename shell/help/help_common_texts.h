@@ -40,12 +40,12 @@ inline constexpr HelpPageText kSavingPuzzlesPages[] = {
 
 // Topic 6, "Selecting a New Puzzle", in every program but PLAYR-A.
 inline constexpr HelpPageText kSelectingNewPuzzlePages[] = {
-    "Press F3 or Alt-L to load a new puzzle of\n"
-    "the same type from those on the disk.\n"
-    "A full-screen list shows every puzzle that\n"
-    "is available, including the ones you have\n"
-    "started and saved. The list is in order of\n"
-    "difficulty, with the saved puzzles first.\n"
+    "Press F3 or Alt-L to load another puzzle of\n"
+    "the same type from those on the disk. A\n"
+    "full-screen menu lists every puzzle that is\n"
+    "available, the started and saved ones\n"
+    "included, in order of difficulty, with the\n"
+    "saved puzzles first.\n"
     "\n"
     "Move the highlight with the arrow keys and\n"
     "press Return: the highlighted puzzle loads\n"

@@ -77,4 +77,24 @@ TEST_F(CpuExeRun, ProgramPlantedInThePuzzleDirectoryIsNeverRun) {
   EXPECT_FALSE(Started());
 }
 
+TEST_F(CpuExeRun, ProgramThatCannotBeStartedLeavesTheMenuRunning) {
+  fs::permissions(dirs_.bin() / "PLAYR-A.EXE", fs::perms::owner_read | fs::perms::owner_write);
+  const auto r = Run("Down Enter Esc");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(Started());
+}
+
+TEST_F(CpuExeRun, DamagedConfigurationBlockIsFatalAndNamed) {
+  // The built CPU.EXE carries its block as its last bytes: cut them off.
+  const fs::path exe = dirs_.bin() / "CPU.EXE";
+  const std::string bytes = ReadFileBytes(exe);
+  testsupport::WriteFileBytes(exe, bytes.substr(0, bytes.size() - 2000));
+  fs::permissions(exe, fs::perms::owner_all);
+  const auto r = Run("Enter Esc");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.err.find("The configuration block of CPU.EXE is missing or damaged"),
+            std::string::npos) << r.err;
+  EXPECT_FALSE(Started());
+}
+
 }  // namespace

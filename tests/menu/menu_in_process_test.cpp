@@ -108,6 +108,36 @@ TEST_F(MainMenu, EnterStartsTheServingProgramWithTypeCodeAndLaunchToken) {
   EXPECT_EQ(end.tail, "03" + std::string(shell::keys::kLaunchToken));
 }
 
+// A program file that is there but cannot be run, or is there only under a name the start
+// would not use, is told on the message row; the menu goes on and still starts what it can.
+TEST_F(MainMenu, ProgramThatCannotBeStartedIsToldAndTheMenuStays) {
+  struct Case {
+    const char* file;
+    bool executable;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"PLAYR-B.EXE", false, "The solving module PLAYR-B.EXE cannot be started"},
+      {"playr-b.exe", true, "The solving module PLAYR-B.EXE cannot be located"},
+  };
+  dirs_.AddPuzzles({"03100001.PUZ", "06100001.PUZ"});
+  dirs_.AddStub(dirs_.bin(), "PLAYR-A.EXE");
+  for (const Case& c : cases) {
+    dirs_.AddStub(dirs_.bin(), c.file);
+    if (!c.executable) {
+      std::filesystem::permissions(dirs_.bin() / c.file,
+                                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    auto end = Run("Down Enter");
+    EXPECT_EQ(end.status, 3) << c.file;  // still reading keys
+    EXPECT_EQ(end.program, "") << c.file;
+    EXPECT_TRUE(RowHas(menu::kMessageRow, c.line)) << c.file << ": " << Row(menu::kMessageRow);
+    end = Run("Down Enter Up Enter");
+    EXPECT_EQ(end.program, "PLAYR-A.EXE") << c.file;
+    std::filesystem::remove(dirs_.bin() / c.file);
+  }
+}
+
 TEST_F(MainMenu, MissingProgramIsToldAndTheMenuStays) {
   dirs_.AddPuzzles({"03100001.PUZ", "06100001.PUZ"});
   dirs_.AddStub(dirs_.bin(), "PLAYR-A.EXE");

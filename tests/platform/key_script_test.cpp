@@ -38,6 +38,24 @@ TEST(KeyScriptTokens, NamesGiveTheirKeyCodes) {
   }
 }
 
+// The Shift, Ctrl and Alt forms of the function and navigation keys, as the enhanced
+// keyboard's BIOS reports them (the text-mode key reader numbers all of them).
+TEST(KeyScriptTokens, ModifiedFunctionAndNavigationKeys) {
+  const std::vector<TokenCase> cases = {
+      {"S-F1", -84},     {"C-F1", -94},     {"A-F1", -104},    {"S-F10", -93},    {"C-F10", -103},
+      {"A-F10", -113},   {"S-F11", -135},   {"S-F12", -136},   {"C-F11", -137},   {"C-F12", -138},
+      {"A-F11", -139},   {"A-F12", -140},   {"A-Enter", -28},  {"C-Enter", 10},   {"A-Esc", -1},
+      {"A-Home", -151},  {"A-End", -159},   {"A-PgUp", -153},  {"A-PgDn", -161},  {"A-Ins", -162},
+      {"A-Del", -163},   {"C-Ins", -146},   {"C-Del", -147},   {"C-Tab", -148},   {"A-Tab", -165},
+      {"A-0", -129},     {"S-Up", -72},     {"S-Home", -71},
+  };
+  for (const TokenCase& c : cases) {
+    const auto key = ParseKeyToken(c.token);
+    ASSERT_TRUE(key.has_value()) << c.token;
+    EXPECT_EQ(KeyCode(*key), c.code) << c.token;
+  }
+}
+
 TEST(KeyScriptTokens, AltLettersGiveTheLetterKeysScanCodes) {
   // PC scan codes of the letter keys A .. Z.
   const int scans[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,

@@ -83,11 +83,13 @@ class PlayDir {
   }
   bool Exists(const std::string& file) const { return std::filesystem::exists(play_ / file); }
 
-  platform::ProgramEnd Run(std::string_view script, const std::string& tail = TailFor("03")) {
+  // Runs PLAYR-A unless another program is given.
+  platform::ProgramEnd Run(std::string_view script, const std::string& tail = TailFor("03"),
+                           const shell::PlayerProgram& program = playra::ProgramA()) {
     platform::machine().BootInProcess(script, tail, bin_.string());
     lib::GfxResetState();
     try {
-      shell::PlayerStartup(playra::ProgramA());
+      shell::PlayerStartup(program);
     } catch (const platform::ProgramEnd& end) {
       return end;
     }

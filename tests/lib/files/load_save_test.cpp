@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <string>
@@ -181,6 +183,35 @@ TEST_F(LoadSave, SaveKeepsTheFilesPermissions) {
   struct stat st;
   ASSERT_EQ(stat("PERM.SAV", &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// A process id that no longer runs.
+pid_t DeadPid() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(LoadSave, SaveRemovesOnlyTheStaleTemporaryFilesOfEndedSaves) {
+  const std::string dead = std::to_string(DeadPid());
+  const std::string live = std::to_string(getppid());
+  Write(".playr-save-" + dead + "-1", "left by a killed save");
+  Write(".playr-save-" + live + "-1", "a save still running");
+  Write(".playr-save-x-1", "not a name of ours");
+  Write("OUTSIDE.TXT", "kept");
+  ASSERT_EQ(symlink("OUTSIDE.TXT", (".playr-save-" + dead + "-2").c_str()), 0);
+
+  std::string area = "NEW!";
+  lib::FileSaveArray("GAME.SAV", Bytes(area), 4, 1);
+
+  EXPECT_EQ(Read("GAME.SAV"), "NEW!");
+  EXPECT_FALSE(Exists(".playr-save-" + dead + "-1"));
+  EXPECT_TRUE(Exists(".playr-save-" + live + "-1"));
+  EXPECT_TRUE(Exists(".playr-save-x-1"));
+  EXPECT_EQ(Read("OUTSIDE.TXT"), "kept");  // a link is never taken for a temporary file
+  struct stat st {};
+  EXPECT_EQ(lstat((".playr-save-" + dead + "-2").c_str(), &st), 0);
 }
 
 TEST_F(LoadSave, ErrorCodeDescribesOnlyTheLastRoutine) {

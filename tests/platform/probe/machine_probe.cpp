@@ -5,6 +5,11 @@
 //   h  hands over to itself with the tail "handed over"
 //   H  hands over to itself with no next tail (so with its own)
 //   q  ends with status 0
+//   f  a fatal line on the text screen, then ends with status 1
+//   n  names the window "PROBE - Coded Items"
+//   b  turns the graphics block from colour 12 to 10 and back (a small change)
+// With the tail "busy" it empties the buffer before every read and is busy for a tick after
+// every key, as the puzzle programs are while they draw.
 #include <unistd.h>
 
 #include <cstdio>
@@ -41,10 +46,13 @@ int main(int argc, char** argv) {
   Say("time=" + TwoDigits(t.hour) + ":" + TwoDigits(t.minute) + ":" + TwoDigits(t.second) + " date=" +
       std::to_string(d.year) + "-" + TwoDigits(d.month) + "-" + TwoDigits(d.day) + " weekday=" +
       std::to_string(d.weekday));
+  const bool busy = m.CommandTail() == "busy";
   for (int presses = 0; presses < 1000; ++presses) {
+    if (busy) m.KbdFlush();
     const platform::KeyEntry k = m.KbdRead();  // ends the program with status 3 when the script runs out
     const int code = k.ch != 0 ? k.ch : -k.scan;
     Say("key=" + std::to_string(code));
+    if (busy) m.SleepUntilTickChange(m.Ticks());
     switch (code) {
       case 'g':
         m.SetVideoMode(platform::kModeSvga16);
@@ -71,6 +79,21 @@ int main(int argc, char** argv) {
         m.Exit(1);
       case 'q':
         m.Exit(0);
+      case 'f': {
+        m.SetVideoMode(platform::kModeText);
+        const std::string line = "PROBE.EXE cannot be located";
+        for (std::size_t i = 0; i < line.size(); ++i) m.Text(12, 10 + static_cast<int>(i)) = {static_cast<std::uint8_t>(line[i]), 0x0C};
+        m.ReportFatal(line);
+        m.Exit(1);
+      }
+      case 'b':
+        for (int y = 50; y < 60; ++y) {
+          for (int x = 100; x < 200; ++x) m.Pixels()[y * platform::kScreenWidth + x] ^= 12 ^ 10;
+        }
+        break;
+      case 'n':
+        m.SetTitle("PROBE - Coded Items");
+        break;
       default:
         break;
     }

@@ -98,12 +98,40 @@ TEST_F(ShellConfigTest, BlankRecordsAndForeignLettersGiveNothing) {
 }
 
 TEST_F(ShellConfigTest, MissingMarkerGivesBlanksFromTheAreasStart) {
-  WriteFile(own_ / "CPU.EXE", std::string(30000, ' '));
-  Boot("");
-  const ShellConfig config = Load();
+  ShellConfig config;
+  shell::ParseShellConfig(std::string(30000, ' '), config);
   for (int i = 1; i <= 99; ++i) EXPECT_EQ(config[i], std::string(30, ' ')) << i;
   EXPECT_EQ(config[100], std::string(100, ' '));
   EXPECT_EQ(config[0].size(), 9u);
+}
+
+// A CPU.EXE without a whole block ends the program with a line naming the block, on the text
+// screen and on standard error, instead of running with no types, names or FileKey.
+TEST_F(ShellConfigTest, MissingOrShortBlockIsFatalAndNamed) {
+  const std::string block = shell::BuildConfigBlock();
+  const std::string cases[] = {
+      std::string(30000, ' '),                                 // no marker
+      std::string(20000, 'x') + block.substr(0, 1000),         // cut short at the end
+      block.substr(0, 400),                                    // a file shorter than a block
+      std::string(),                                           // empty
+  };
+  for (const std::string& file : cases) {
+    WriteFile(own_ / "CPU.EXE", file);
+    Boot("");
+    testing::internal::CaptureStderr();
+    try {
+      Load();
+      ADD_FAILURE() << "LoadShellConfig returned for a file of " << file.size() << " bytes";
+    } catch (const platform::ProgramEnd& end) {
+      EXPECT_NE(end.status, 0);
+      EXPECT_EQ(end.program, "");
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(shell::kDamagedConfigLine), std::string::npos) << file.size();
+    EXPECT_NE(TextRow(12).find(shell::kDamagedConfigLine), std::string::npos) << file.size();
+  }
+  EXPECT_TRUE(shell::ConfigBlockIsWhole(block, block.size()));
+  EXPECT_FALSE(shell::ConfigBlockIsWhole(block, block.size() - 1));
 }
 
 TEST_F(ShellConfigTest, OnlyTheProgramsOwnDirectoryCounts) {

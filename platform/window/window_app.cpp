@@ -1,0 +1,135 @@
+#include "platform/window/window_app.h"
+
+#include <thread>
+
+namespace platform {
+
+WindowApp::WindowApp(int socket, const VideoState& shared)
+    : socket_(socket), shared_(shared), copy_(std::make_unique<VideoState>()) {}
+
+void WindowApp::StartReader() {
+  messageEvent_ = SDL_RegisterEvents(1);
+  const Uint32 type = messageEvent_;
+  const int fd = socket_;
+  // Each message becomes one event; the end of the socket (the last program has ended)
+  // an event without one.
+  std::thread([fd, type] {
+    for (;;) {
+      auto msg = ReceiveWindowMessage(fd);
+      SDL_Event e{};
+      e.type = type;
+      e.user.data1 = msg ? new WindowMessage(*msg) : nullptr;
+      SDL_PushEvent(&e);
+      if (!msg) return;
+    }
+  }).detach();
+}
+
+void WindowApp::Reply(WindowMsg type, KeyEntry key) {
+  WindowMessage msg;
+  msg.type = type;
+  msg.key = key;
+  SendWindowMessage(socket_, msg);
+}
+
+void WindowApp::GiveWaitingKey() {
+  if (!keyWanted_) return;
+  if (const auto key = keys_.Pop()) {
+    keyWanted_ = false;
+    Reply(WindowMsg::kKey, *key);
+  }
+}
+
+bool WindowApp::OnMessage(const WindowMessage& msg) {
+  switch (msg.type) {
+    case WindowMsg::kHello:
+      keyWanted_ = false;
+      holding_ = false;
+      Reply(WindowMsg::kReady);
+      break;
+    case WindowMsg::kTitle:
+      view_.SetTitle(std::string_view(msg.text, msg.length));
+      break;
+    case WindowMsg::kPresent:
+      *copy_ = shared_;
+      Reply(WindowMsg::kPresented);
+      view_.Show(*copy_);
+      break;
+    case WindowMsg::kKeyPoll:
+      if (const auto key = keys_.Pop()) {
+        Reply(WindowMsg::kKey, *key);
+      } else {
+        Reply(WindowMsg::kNoKey);
+      }
+      break;
+    case WindowMsg::kKeyWait:
+      keyWanted_ = true;
+      GiveWaitingKey();
+      break;
+    case WindowMsg::kHold:
+      // Only a key pressed after the message is on screen lets it go.
+      keys_.Clear();
+      holding_ = true;
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+bool WindowApp::OnEvent(const SDL_Event& e) {
+  if (e.type == messageEvent_) {
+    std::unique_ptr<WindowMessage> msg(static_cast<WindowMessage*>(e.user.data1));
+    if (!msg) return false;  // the last program has ended
+    return OnMessage(*msg);
+  }
+  switch (e.type) {
+    case SDL_QUIT:
+      return false;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        view_.Resized();
+      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        view_.Exposed();
+      }
+      return true;
+    case SDL_KEYDOWN:
+      if (holding_) {
+        if (e.key.repeat == 0) {
+          holding_ = false;
+          Reply(WindowMsg::kReleased);
+        }
+        return true;
+      }
+      sdlKeys_.Handle(e);
+      GiveWaitingKey();
+      return true;
+    case SDL_TEXTINPUT:
+      if (!holding_) sdlKeys_.Handle(e);
+      GiveWaitingKey();
+      return true;
+    default:
+      sdlKeys_.Handle(e);
+      return true;
+  }
+}
+
+int WindowApp::Run() {
+  if (!view_.Open()) {
+    // The answer to the program's hello; read first, so that closing leaves nothing unread
+    // (which would reset the connection before the answer is read).
+    (void)ReceiveWindowMessage(socket_);
+    Reply(WindowMsg::kNoDisplay);
+    return 1;
+  }
+  StartReader();
+  SDL_Event e;
+  // Closing the window ends the window program; the program then finds the socket closed.
+  while (SDL_WaitEvent(&e)) {
+    if (!OnEvent(e)) return 0;
+  }
+  return 1;
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#include "playr-e/common/messages.h"
+
+#include <string>
+#include <vector>
+
+#include "shell/dialogs/message_box.h"
+
+namespace playre {
+
+void ShowMessage(shell::FrameContext& ctx, std::initializer_list<std::string_view> lines) {
+  std::vector<std::string> box(1);
+  for (std::string_view line : lines) {
+    box.push_back(line.empty() ? std::string(1, ctx.program->messageSpacer) : std::string(line));
+  }
+  shell::SelectFontA(ctx);
+  int key = 0;
+  shell::ShowMessageBox(box, key);
+}
+
+void ShowLetterNotAvailable(shell::FrameContext& ctx) {
+  ShowMessage(ctx, {"The letter you", "pressed is not", "available.", "", "Please press any key,",
+                    "then enter a different", "letter."});
+  if (ctx.typeCode == "20" || ctx.typeCode == "21") shell::SelectFontB(ctx);
+}
+
+}  // namespace playre

@@ -1,0 +1,133 @@
+#include "playr-e/drop_lines/drop_lines_draw.h"
+
+#include <string>
+
+#include "lib/gfx/colours.h"
+#include "lib/gfx/gfx.h"
+#include "playr-e/common/text_rows.h"
+#include "playr-e/drop_lines/drop_lines_rules.h"
+#include "shell/dialogs/depth_box.h"
+#include "shell/fonts/draw_text.h"
+
+namespace playre {
+
+namespace colour = lib::colour;
+namespace rop = lib::rop;
+
+namespace {
+
+void Box(int x1, int y1, int x2, int y2, int c) {
+  lib::GfxSetColor(c);
+  lib::GfxFillBox(x1, y1, x2, y2, rop::kSet);
+}
+
+void Line(int x1, int y1, int x2, int y2, int c) {
+  lib::GfxSetColor(c);
+  lib::GfxLine(x1, y1, x2, y2, rop::kSet);
+}
+
+void Text(std::string_view text, int x, int y, int c) {
+  lib::GfxSetColor(c);
+  lib::GfxTextLarge(text, x, y, rop::kSet);
+}
+
+// The score at the right of a row; a score of more than two characters widens its box to the
+// left, so it is shown whole.
+void DrawScore(int score, int y, int boxTop, int boxBottom) {
+  const std::string text = ScoreText07(score);
+  const int extra = 24 * (static_cast<int>(text.size()) - 2);
+  Box(kWordX07 + 310 - extra, boxTop, kWordX07 + 370, boxBottom, colour::kBlue);
+  Text(text, kWordX07 + 318 - extra, y, colour::kLightGreen);
+}
+
+}  // namespace
+
+void DrawFrame07() {
+  shell::DrawDepthBox(55, 71, 1005, 680, 36, colour::kBlack, colour::kRed);
+  Box(90, 106, 970, 645, colour::kBlack);
+  Box(93, 109, 967, 593, colour::kWhite);
+  Box(561, 109, 967, 642, colour::kWhite);
+  Box(95, 111, 965, 591, colour::kBlue);
+  Box(563, 111, 965, 640, colour::kBlue);
+  Box(575, 599, 857, 640, colour::kBlue);
+  lib::GfxSetCharAdvance(12);
+  Text("Total Score", 601, 607, colour::kCyan);
+  for (int i = 1; i <= kLines07; ++i) {
+    const int y = 153 + kRowPitch07 * (i - 1);
+    Line(93, y, 967, y, colour::kWhite);
+    Line(93, y + 1, 967, y + 1, colour::kWhite);
+  }
+  Line(559, 598, 965, 598, colour::kWhite);
+  Line(559, 599, 965, 599, colour::kWhite);
+  for (int j = 1; j <= kSquares07; ++j) {
+    Line(93 + 42 * j, 109, 93 + 42 * j, 593, colour::kWhite);
+    Line(94 + 42 * j, 109, 94 + 42 * j, 593, colour::kWhite);
+  }
+  for (int x : {557, 558, 559}) Line(x, 109, x, 642, colour::kBlack);
+  for (int x : {561, 560}) Line(x, 109, x, 642, colour::kWhite);
+  for (int x : {877, 878, 882, 883}) Line(x, 109, x, 641, colour::kWhite);
+  for (int x : {879, 880, 881}) Line(x, 107, x, 644, colour::kBlack);
+  for (int y : {595, 596, 597}) Line(559, y, 967, y, colour::kBlack);
+}
+
+void DrawBoard07(const DropLines& game, int currentLine) {
+  const std::array<int, kLines07 + 1> scores = LineScores07(game, currentLine);
+  for (int i = 1; i <= kLines07; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    const int y = LineY07(i);
+    std::string word = i < currentLine ? game.playerWords[k] : std::string();
+    lib::GfxSetCharAdvance(kSquarePitch07 / 2);
+    for (int j = 1; j <= kSquares07; ++j) {
+      const int x = kGridX07 + kSquarePitch07 * (j - 1);
+      const char t = RowChar(std::span(&game.workRows[k], 1), 1, j);
+      if (t == kBlock07) {
+        Box(x - 11, y - 7, x + 28, y + 34, colour::kGrey);
+        continue;
+      }
+      Box(x - 11, y - 7, x + 28, y + 34, colour::kBlue);
+      if (EmptySquare07(t)) continue;
+      int c = t == RowChar(std::span(&game.puzzleRows[k], 1), 1, j) ? colour::kLightRed
+                                                                     : colour::kYellow;
+      if (i < currentLine) {
+        const std::size_t at = word.find(t);
+        c = at == std::string::npos ? colour::kDarkGrey : colour::kLightGreen;
+        if (at != std::string::npos) word.erase(at, 1);  // each letter of the word marks one square
+      }
+      Text(std::string(1, t), x, y, c);
+    }
+    lib::GfxSetCharAdvance(kCellWidth07 / 2);
+    Box(kWordX07 - 11, y - 7, kWordX07 + 268, y + 34, colour::kBlue);
+    Text(game.playerWords[k], kWordX07, y, colour::kLightGreen);
+    DrawScore(scores[k], y, y - 7, y + 34);
+  }
+  const int y11 = LineY07(kLines07);
+  DrawScore(scores[0], y11 + 49, y11 + 46, y11 + 78);
+}
+
+void ToggleCursor07(int position) {
+  const int line = (position - 1) / kSquares07 + 1;
+  const int x = CursorX07((position - 1) % kSquares07 + 1);
+  const int y = LineY07(line);
+  lib::GfxSetColor(colour::kLightCyan);
+  lib::GfxFillBox(x - 5, y - 7, x + 20, y + 34, rop::kXor);
+}
+
+void DrawWordLetter07(int position, char letter) {
+  const int line = (position - 1) / kSquares07 + 1;
+  const int x = CursorX07((position - 1) % kSquares07 + 1);
+  const int y = LineY07(line);
+  Box(x - 6, y - 7, x + 19, y + 34, colour::kBlue);
+  if (letter != ' ') {
+    lib::GfxSetCharAdvance(kCellWidth07 / 2);
+    Text(std::string(1, letter), x, y, colour::kLightGreen);
+  }
+}
+
+void DrawEndBar07(std::string_view ending) {
+  const std::string text = "Press Page-Up or Page-Down for" + std::string(ending);
+  lib::GfxSetColor(colour::kGreen);
+  lib::GfxFillBox(0, 725, 1023, 767, rop::kReplace);
+  shell::DrawShadowedTextCentered(text, 733, 10, colour::kBlack, colour::kYellow);
+}
+
+}  // namespace playre

@@ -1,0 +1,147 @@
+#include "playr-e/drop_lines/drop_lines_rules.h"
+
+#include "lib/keyboard.h"
+#include "playr-e/common/text_rows.h"
+
+namespace playre {
+
+namespace {
+
+const std::string& Line(const Lines07& rows, int line) {
+  return rows[static_cast<std::size_t>(line)];
+}
+
+char SquareOf(const Lines07& rows, int line, int square) {
+  if (line < 1 || line > kLines07 + 1) return kBlock07;
+  const std::string& row = Line(rows, line);
+  if (square < 1 || static_cast<std::size_t>(square) > row.size()) return ' ';
+  return row[static_cast<std::size_t>(square - 1)];
+}
+
+int FirstSquareOf(int line) { return (line - 1) * kSquares07 + 1; }
+
+}  // namespace
+
+std::string WordField07(std::string_view word) { return PadTo(word, kSquares07); }
+
+std::string MatchWordLetters(const DropLines& game, int line, std::string_view word,
+                             bool& complete) {
+  std::string copy = PadTo(Line(game.workRows, line), kSquares07);
+  complete = true;
+  for (char c : Trimmed(word)) {
+    const std::size_t first = copy.find(c);
+    if (first == std::string::npos) {
+      complete = false;  // the line cannot supply it: nothing is taken from square 0
+      break;
+    }
+    const std::size_t last = copy.rfind(c);
+    std::size_t used = first;
+    // The first square unless its letter could itself drop; then the last one is used.
+    if (first != last && EmptySquare07(SquareOf(game.workRows, line + 1, static_cast<int>(first) + 1))) {
+      used = last;
+    }
+    copy[used] = ' ';
+  }
+  return copy;
+}
+
+void DropLeftoverLetters(DropLines& game, int line, const std::string& matched) {
+  std::string& here = game.workRows[static_cast<std::size_t>(line)];
+  std::string& below = game.workRows[static_cast<std::size_t>(line + 1)];
+  here = PadTo(here, kSquares07);
+  below = PadTo(below, kSquares07);
+  for (std::size_t j = 0; j < static_cast<std::size_t>(kSquares07); ++j) {
+    const char e = here[j];
+    if (e == kBlock07 || e == kEmpty07) continue;
+    if (j >= matched.size() || matched[j] != e) continue;  // the word used it: it stays
+    if (!EmptySquare07(below[j])) continue;
+    below[j] = e;
+    here[j] = ' ';
+  }
+  if (line < kLines07) game.startRows[static_cast<std::size_t>(line + 1)] = below;
+}
+
+WordFault CheckWord07(const DropLines& game, int line, std::string_view word) {
+  if (Trimmed(word).empty()) return WordFault::kEmpty;
+  const std::string w = Trimmed(word);
+  if (w.size() < 3) return WordFault::kShort;
+  if (w.find(' ') != std::string::npos) return WordFault::kInnerBlank;
+  bool complete = true;
+  MatchWordLetters(game, line, w, complete);
+  return complete ? WordFault::kNone : WordFault::kUnavailable;
+}
+
+void ReplayWords07(DropLines& game) {
+  int current = kLines07;
+  for (int line = 1; line < kLines07; ++line) {
+    if (line == 1) {
+      game.startRows[1] = game.puzzleRows[1];
+      game.workRows[1] = game.puzzleRows[1];
+    }
+    const std::string& word = Line(game.playerWords, line);
+    if (CheckWord07(game, line, word) != WordFault::kNone) {
+      current = line;  // its word stays for editing
+      break;
+    }
+    bool complete = true;
+    const std::string matched = MatchWordLetters(game, line, word, complete);
+    DropLeftoverLetters(game, line, matched);
+  }
+  game.position = FirstSquareOf(current);
+}
+
+std::array<int, kLines07 + 1> LineScores07(const DropLines& game, int currentLine) {
+  std::array<int, kLines07 + 1> scores{};
+  for (int i = 1; i <= kLines07; ++i) {
+    const std::string w = Trimmed(Line(game.playerWords, i));
+    int s = static_cast<int>(w.size());
+    if (w.find(' ') != std::string::npos) s = 0;
+    if (i >= currentLine) s = 0;
+    if (w.empty() && i < currentLine) s = -5;
+    scores[static_cast<std::size_t>(i)] = s;
+    scores[0] += s;
+  }
+  return scores;
+}
+
+std::string ScoreText07(int score) {
+  if (score == 0) return "  ";
+  std::string text = std::to_string(score);
+  if (text.size() < 2) text.insert(0, 2 - text.size(), ' ');
+  return text;
+}
+
+int MoveCursor07(const DropLines& game, int key, bool& done) {
+  const int p = game.position;
+  const int line = game.CurrentLine();
+  done = false;
+  switch (key) {
+    case lib::kKeyUp:
+      return p - kSquares07 < 1 ? p : p - kSquares07;
+    case lib::kKeyDown:
+      return p + kSquares07 > kCells07 ? p : p + kSquares07;
+    case lib::kKeyLeft:
+      return p - 1 < 1 ? 1 : p - 1;
+    case lib::kKeyRight:
+      return p + 1 > kCells07 ? kCells07 : p + 1;
+    case lib::kKeyHome:
+      return FirstSquareOf(line);
+    case lib::kKeyEnd:
+      return FirstSquareOf(line) + static_cast<int>(Trimmed(Line(game.playerWords, line)).size());
+    case lib::kKeyCtrlLeft:
+    case lib::kKeyShiftTab:
+      return FirstSquareOf(line > 1 ? line - 1 : 1);
+    case lib::kKeyCtrlRight:
+    case lib::kKeyTab:
+    case lib::kKeyReturn:
+      if (line >= kLines07) {
+        done = true;
+        return kCells07 + 1;
+      }
+      return FirstSquareOf(line + 1);
+    default:
+      return p;
+  }
+}
+
+}  // namespace playre

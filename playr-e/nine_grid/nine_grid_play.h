@@ -1,0 +1,10 @@
+// Nine Grid (type 13): the engine's verbs on the shell's key loop, and its row.
+#pragma once
+
+#include "shell/engine.h"
+
+namespace playre {
+
+extern const shell::EngineRow kNineGridRow;
+
+}  // namespace playre

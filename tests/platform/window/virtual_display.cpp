@@ -1,0 +1,161 @@
+#include "virtual_display.h"
+
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+#include <vector>
+
+namespace window_test {
+
+namespace {
+
+// A window that has just gone is no reason to end the test program.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+VirtualDisplay::VirtualDisplay() {
+  XSetErrorHandler(IgnoreXError);
+  int ready[2];
+  if (pipe(ready) != 0) return;
+  pid_ = fork();
+  if (pid_ == 0) {
+    close(ready[0]);
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, 1);
+    dup2(null, 2);
+    const std::string fd = std::to_string(ready[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+           "-noreset", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(ready[1]);
+  if (pid_ < 0) {
+    close(ready[0]);
+    return;
+  }
+  // Xvfb writes its display number once it takes connections.
+  std::string number;
+  pollfd p{ready[0], POLLIN, 0};
+  while (poll(&p, 1, 10000) > 0) {
+    char c;
+    if (read(ready[0], &c, 1) != 1 || c == '\n') break;
+    number.push_back(c);
+  }
+  close(ready[0]);
+  if (number.empty()) return;
+  name_ = ":" + number;
+  dpy_ = XOpenDisplay(name_.c_str());
+}
+
+VirtualDisplay::~VirtualDisplay() {
+  if (dpy_ != nullptr) XCloseDisplay(dpy_);
+  if (pid_ > 0) {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+std::string VirtualDisplay::Title(Window w) {
+  char* name = nullptr;
+  std::string title;
+  if (XFetchName(dpy_, w, &name) && name != nullptr) title = name;
+  if (name != nullptr) XFree(name);
+  return title;
+}
+
+namespace {
+
+std::vector<Window> TopLevel(Display* dpy) {
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned int n = 0;
+  std::vector<Window> out;
+  if (XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &n)) {
+    out.assign(children, children + n);
+    if (children != nullptr) XFree(children);
+  }
+  return out;
+}
+
+bool Viewable(Display* dpy, Window w) {
+  XWindowAttributes a{};
+  return XGetWindowAttributes(dpy, w, &a) && a.map_state == IsViewable;
+}
+
+}  // namespace
+
+int VirtualDisplay::CountWindows(const std::string& title) {
+  int n = 0;
+  for (Window w : TopLevel(dpy_)) n += Viewable(dpy_, w) && Title(w) == title;
+  return n;
+}
+
+std::optional<Window> VirtualDisplay::FindWindow(const std::string& title) {
+  for (Window w : TopLevel(dpy_)) {
+    if (Viewable(dpy_, w) && Title(w) == title) return w;
+  }
+  return std::nullopt;
+}
+
+std::optional<Window> VirtualDisplay::WaitForWindow(const std::string& title, std::chrono::milliseconds timeout) {
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  do {
+    if (auto w = FindWindow(title)) {
+      // No window manager gives the new window the keyboard: the test does, once.
+      XSetInputFocus(dpy_, *w, RevertToPointerRoot, CurrentTime);
+      XSync(dpy_, False);
+      // SDL takes a focus change in only after a moment; keys typed before that may find
+      // their modifiers out of step.
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      return w;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  } while (std::chrono::steady_clock::now() < until);
+  return std::nullopt;
+}
+
+std::chrono::steady_clock::time_point VirtualDisplay::Type(Window w, unsigned long keysym,
+                                                          std::initializer_list<unsigned long> held) {
+  (void)w;
+  // Each event on its own, as fingers do: modifiers are down before the key goes down.
+  auto send = [this](unsigned long sym, bool down) {
+    XTestFakeKeyEvent(dpy_, XKeysymToKeycode(dpy_, sym), down ? True : False, CurrentTime);
+    XSync(dpy_, False);
+    // A release and a press of one key at the same server time read as auto-repeat.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+  };
+  for (unsigned long m : held) send(m, true);
+  XTestFakeKeyEvent(dpy_, XKeysymToKeycode(dpy_, keysym), True, CurrentTime);
+  XSync(dpy_, False);
+  const auto pressed = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(std::chrono::milliseconds(3));
+  send(keysym, false);
+  for (unsigned long m : held) send(m, false);
+  return pressed;
+}
+
+std::uint32_t VirtualDisplay::PixelAt(Window w, int x, int y) {
+  XImage* img = XGetImage(dpy_, w, x, y, 1, 1, AllPlanes, ZPixmap);
+  if (img == nullptr) return 0xFFFFFFFFu;
+  const auto v = static_cast<std::uint32_t>(XGetPixel(img, 0, 0)) & 0xFFFFFF;
+  XDestroyImage(img);
+  return v;
+}
+
+bool VirtualDisplay::WaitForPixel(Window w, int x, int y, std::uint32_t rgb, std::chrono::milliseconds timeout) {
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  do {
+    if (PixelAt(w, x, y) == rgb) return true;
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  } while (std::chrono::steady_clock::now() < until);
+  return false;
+}
+
+}  // namespace window_test

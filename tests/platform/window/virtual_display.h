@@ -1,0 +1,49 @@
+// A virtual X server for the window tests, and what a test does with it: find the window,
+// type keys into it (XTest) and read back its pixels.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace window_test {
+
+class VirtualDisplay {
+ public:
+  // Starts Xvfb with one 1280 x 1024 screen; ok() is false when it cannot start.
+  VirtualDisplay();
+  ~VirtualDisplay();
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  bool ok() const { return dpy_ != nullptr; }
+  const std::string& name() const { return name_; }  // ":N"
+  Display* dpy() const { return dpy_; }
+
+  // Top-level windows with this exact title.
+  int CountWindows(const std::string& title);
+  std::optional<Window> FindWindow(const std::string& title);
+  // Waits for a window with the title and gives it the keyboard; nothing after the timeout.
+  std::optional<Window> WaitForWindow(const std::string& title, std::chrono::milliseconds timeout);
+  std::string Title(Window w);
+
+  // Presses and releases the key of an X keysym, with modifier keysyms held (the window
+  // has the keyboard).
+  // Returns when the key went down.
+  std::chrono::steady_clock::time_point Type(Window w, unsigned long keysym,
+                                             std::initializer_list<unsigned long> held = {});
+  std::uint32_t PixelAt(Window w, int x, int y);  // 0xRRGGBB
+  // Waits until the pixel shows `rgb`; false after the timeout.
+  bool WaitForPixel(Window w, int x, int y, std::uint32_t rgb, std::chrono::milliseconds timeout);
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+  Display* dpy_ = nullptr;
+};
+
+}  // namespace window_test

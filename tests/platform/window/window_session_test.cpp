@@ -1,0 +1,327 @@
+// The window of a session under a virtual X server: machine_probe runs as a program would,
+// its window program shows it, and the test types into the window and reads it back.
+#include <X11/keysym.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "virtual_display.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using window_test::VirtualDisplay;
+
+constexpr const char* kProbeTitle = "machine_probe";
+constexpr std::uint32_t kYellow = 0xFFFF55;  // what the probe's block shows
+
+// machine_probe in a window on the given display; its standard output and error are read
+// as they come.
+class Probe {
+ public:
+  Probe(const std::string& display, const std::string& tail) {
+    int out[2], err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(out[1], 1);
+      dup2(err[1], 2);
+      for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
+      for (const char* name : {"PLAYR_HEADLESS", "PLAYR_SCREEN", "PLAYR_TIME", "PLAYR_WINDOW_FDS", "SDL_VIDEODRIVER",
+                               "WAYLAND_DISPLAY", "DISPLAY"}) {
+        unsetenv(name);
+      }
+      if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+      std::string arg0 = "machine_probe", arg1 = tail;
+      char* argv[] = {arg0.data(), tail.empty() ? nullptr : arg1.data(), nullptr};
+      execv(MACHINE_PROBE, argv);
+      _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    out_ = out[0];
+    err_ = err[0];
+  }
+  ~Probe() {
+    if (pid_ > 0 && !ended_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (out_ >= 0) close(out_);
+    if (err_ >= 0) close(err_);
+  }
+
+  // Waits until standard output holds `text`.
+  bool WaitForOutput(const std::string& text, std::chrono::milliseconds timeout) {
+    const auto until = Clock::now() + timeout;
+    while (out.find(text) == std::string::npos) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+      if (left <= 0) return false;
+      pollfd p{out_, POLLIN, 0};
+      if (poll(&p, 1, static_cast<int>(left)) <= 0) return false;
+      char buf[512];
+      const ssize_t n = read(out_, buf, sizeof buf);
+      if (n <= 0) return false;
+      out.append(buf, static_cast<std::size_t>(n));
+    }
+    return true;
+  }
+
+  // The exit status once the probe has ended; nothing while it runs after the timeout.
+  std::optional<int> WaitForEnd(std::chrono::milliseconds timeout) {
+    const auto until = Clock::now() + timeout;
+    do {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        ended_ = true;
+        char buf[512];
+        for (ssize_t n; (n = read(err_, buf, sizeof buf)) > 0;) err.append(buf, static_cast<std::size_t>(n));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      std::this_thread::sleep_for(2ms);
+    } while (Clock::now() < until);
+    return std::nullopt;
+  }
+
+  pid_t pid() const { return pid_; }
+  std::string out, err;
+
+ private:
+  pid_t pid_ = -1;
+  int out_ = -1, err_ = -1;
+  bool ended_ = false;
+};
+
+// The process started by `parent` (the window program is the probe's child).
+pid_t ChildOf(pid_t parent) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream rest(line.substr(close + 2));
+    std::string state;
+    pid_t ppid = 0;
+    rest >> state >> ppid;
+    if (ppid == parent) return static_cast<pid_t>(std::stol(name));
+  }
+  return 0;
+}
+
+class WindowSession : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { display_ = new VirtualDisplay(); }
+  static void TearDownTestSuite() {
+    delete display_;
+    display_ = nullptr;
+  }
+  void SetUp() override {
+    if (!display_->ok()) GTEST_SKIP() << "Xvfb cannot start here";
+  }
+  void TearDown() override {
+    // The next test must not find this test's window still closing.
+    const auto until = Clock::now() + 3s;
+    while (display_->ok() && X().CountWindows(kProbeTitle) > 0 && Clock::now() < until) {
+      std::this_thread::sleep_for(5ms);
+    }
+  }
+  VirtualDisplay& X() { return *display_; }
+
+  // A probe with its window up (its first key wait has shown the blank text screen).
+  std::pair<std::unique_ptr<Probe>, Window> Start(const std::string& tail = "") {
+    auto probe = std::make_unique<Probe>(X().name(), tail);
+    const auto w = X().WaitForWindow(kProbeTitle, 5s);
+    return {std::move(probe), w.value_or(0)};
+  }
+
+  static VirtualDisplay* display_;
+};
+
+VirtualDisplay* WindowSession::display_ = nullptr;
+
+TEST_F(WindowSession, FirstWindowIsTheLargestFourByThreeAndGraphicsKeepIt) {
+  auto [probe, w] = Start();
+  ASSERT_NE(w, 0u);
+  XWindowAttributes a{};
+  XGetWindowAttributes(X().dpy(), w, &a);
+  EXPECT_EQ(a.width, 1280);  // 1280 x 1024 screen, no window manager
+  EXPECT_EQ(a.height, 960);
+  X().Type(w, 'g');
+  // The block at x 100..199, y 50..59 of 1024 x 768, scaled by 1.25.
+  EXPECT_TRUE(X().WaitForPixel(w, 185, 68, kYellow, 2s));
+  XGetWindowAttributes(X().dpy(), w, &a);
+  EXPECT_EQ(a.width, 1280);
+  EXPECT_EQ(a.height, 960);
+  X().Type(w, 'q');
+  EXPECT_EQ(probe->WaitForEnd(3s), 0);
+  EXPECT_EQ(probe->err, "");
+  // The window closes with the last program.
+  const auto until = Clock::now() + 3s;
+  while (X().CountWindows(kProbeTitle) > 0 && Clock::now() < until) std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(X().CountWindows(kProbeTitle), 0);
+}
+
+// The probe empties the buffer before each read and is busy for a tick after each key: keys
+// typed meanwhile wait in the window program.
+TEST_F(WindowSession, NoKeyTypedIsLostWhileTheProgramIsBusy) {
+  auto [probe, w] = Start("busy");
+  ASSERT_NE(w, 0u);
+  const std::string keys = "abcdeijklm";  // none the probe acts on
+  for (char c : keys) {
+    X().Type(w, static_cast<unsigned long>(c));
+    std::this_thread::sleep_for(20ms);
+  }
+  std::string expected;
+  for (char c : keys) expected += "key=" + std::to_string(c) + "\n";
+  EXPECT_TRUE(probe->WaitForOutput(expected, 5s)) << probe->out;
+}
+
+TEST_F(WindowSession, EnhancedKeysArriveAsTheirBiosEntries) {
+  auto [probe, w] = Start();
+  ASSERT_NE(w, 0u);
+  struct Key {
+    unsigned long sym;
+    std::initializer_list<unsigned long> held;
+    int code;
+  };
+  const Key keys[] = {
+      {XK_F11, {}, -133},          {XK_F12, {}, -134},           {XK_Tab, {}, 9},
+      {XK_Tab, {XK_Shift_L}, -15}, {XK_Return, {}, 13},          {XK_Escape, {}, 27},
+      {XK_Left, {XK_Alt_L}, -155}, {XK_Home, {XK_Control_L}, -119}, {XK_Right, {XK_Control_L}, -116},
+      {XK_Next, {XK_Alt_L}, -161}, {XK_x, {XK_Alt_L}, -45},     {XK_F1, {}, -59},
+  };
+  std::string expected;
+  for (const Key& k : keys) {
+    X().Type(w, k.sym, k.held);
+    expected += "key=" + std::to_string(k.code) + "\n";
+  }
+  EXPECT_TRUE(probe->WaitForOutput(expected, 5s)) << probe->out;
+}
+
+TEST_F(WindowSession, HandOverKeepsTheWindowAndTheProgramNamesIt) {
+  auto [probe, w] = Start();
+  ASSERT_NE(w, 0u);
+  X().Type(w, 'n');
+  const auto until = Clock::now() + 2s;
+  while (X().Title(w) != "PROBE - Coded Items" && Clock::now() < until) std::this_thread::sleep_for(2ms);
+  EXPECT_EQ(X().Title(w), "PROBE - Coded Items");
+  X().Type(w, 'g');
+  ASSERT_TRUE(X().WaitForPixel(w, 185, 68, kYellow, 2s));
+
+  // The next program starts on a blank text screen in the same window.
+  const auto start = Clock::now();
+  X().Type(w, 'h');
+  ASSERT_TRUE(X().WaitForPixel(w, 185, 68, 0x000000, 2s));
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  RecordProperty("handover_ms", std::to_string(ms));
+  std::printf("hand-over to the first frame: %.1f ms\n", ms);
+  EXPECT_TRUE(probe->WaitForOutput("tail=handed over\n", 2s));
+  EXPECT_EQ(X().Title(w), kProbeTitle);  // the new program's own name
+  EXPECT_EQ(X().CountWindows(kProbeTitle), 1);
+  XWindowAttributes a{};
+  EXPECT_TRUE(XGetWindowAttributes(X().dpy(), w, &a));
+  EXPECT_EQ(a.width, 1280);
+}
+
+// From the key going down to its frame on the virtual screen: a small change (the block
+// changes colour) and a whole new screen (text mode to graphics and back).
+TEST_F(WindowSession, KeyPressToFrameIsQuick) {
+  auto [probe, w] = Start();
+  ASSERT_NE(w, 0u);
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  auto since = [](Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); };
+  std::vector<double> small, whole;
+  for (int i = 0; i < 5; ++i) {
+    auto pressed = X().Type(w, 'g');
+    ASSERT_TRUE(X().WaitForPixel(w, 185, 68, kYellow, 2s));
+    whole.push_back(since(pressed));
+    pressed = X().Type(w, 'b');
+    ASSERT_TRUE(X().WaitForPixel(w, 185, 68, 0x55FF55, 2s));
+    small.push_back(since(pressed));
+    pressed = X().Type(w, 't');
+    ASSERT_TRUE(X().WaitForPixel(w, 185, 68, 0x000000, 2s));
+    whole.push_back(since(pressed));
+  }
+  std::printf("key press to frame: small change median %.2f ms, whole screen median %.2f ms\n", median(small),
+              median(whole));
+  RecordProperty("key_to_frame_small_ms", std::to_string(median(small)));
+  RecordProperty("key_to_frame_whole_ms", std::to_string(median(whole)));
+  EXPECT_LT(median(small), 50.0);  // loose: shared test machines
+}
+
+TEST_F(WindowSession, WindowProgramIsIdleWhileThePlayerThinks) {
+  auto [probe, w] = Start();
+  ASSERT_NE(w, 0u);
+  const pid_t window = ChildOf(probe->pid());
+  ASSERT_GT(window, 0);
+  auto cpuTicks = [window] {
+    std::ifstream stat("/proc/" + std::to_string(window) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i) {
+      if (i == 14) utime = std::stol(field);
+      if (i == 15) stime = std::stol(field);
+    }
+    return utime + stime;
+  };
+  std::this_thread::sleep_for(200ms);
+  const long before = cpuTicks();
+  std::this_thread::sleep_for(2s);
+  const long used = cpuTicks() - before;
+  std::printf("window program CPU while idle: %ld ticks in 2 s\n", used);
+  EXPECT_LE(used, 1);
+}
+
+TEST_F(WindowSession, FatalLineStaysOnScreenUntilAKey) {
+  auto [probe, w] = Start();
+  ASSERT_NE(w, 0u);
+  X().Type(w, 'f');
+  EXPECT_FALSE(probe->WaitForEnd(700ms).has_value());
+  ASSERT_EQ(X().CountWindows(kProbeTitle), 1);
+  // Row 12 in light red from column 10 (text 640 x 400 scaled to 1280 x 960).
+  bool red = false;
+  for (int y = 12 * 16 * 960 / 400; y < 13 * 16 * 960 / 400 && !red; ++y) {
+    for (int x = 10 * 16; x < 20 * 16 && !red; ++x) red = X().PixelAt(w, x, y) == 0xFF5555;
+  }
+  EXPECT_TRUE(red);
+  X().Type(w, XK_space);
+  EXPECT_EQ(probe->WaitForEnd(3s), 1);
+  EXPECT_NE(probe->err.find("PROBE.EXE cannot be located\n"), std::string::npos) << probe->err;
+}
+
+// No X server: the program says so at once instead of running where nobody sees it.
+TEST(WindowWithoutDisplay, EndsAtOnceWithOneLine) {
+  Probe probe("", "");
+  const auto status = probe.WaitForEnd(5s);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(*status, 1);
+  EXPECT_NE(probe.err.find("no display was found"), std::string::npos) << probe.err;
+  EXPECT_NE(probe.err.find("PLAYR_HEADLESS=1"), std::string::npos) << probe.err;
+  EXPECT_EQ(std::count(probe.err.begin(), probe.err.end(), '\n'), 1) << probe.err;
+}
+
+}  // namespace

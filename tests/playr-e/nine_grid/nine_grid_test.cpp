@@ -1,0 +1,196 @@
+// Nine Grid: the cursor table, the entry rules and helps without pixels; the engine run on the
+// headless machine for the save bytes, the solved test, deletion and the digits' colours.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lib/keyboard.h"
+#include "playr-e/nine_grid/nine_grid_draw.h"
+#include "playr-e/nine_grid/nine_grid_rules.h"
+#include "playr-e/program_e.h"
+#include "support/play_dir.h"
+#include "support/screen_probe.h"
+
+namespace playre_test {
+namespace {
+
+using playra_test::CountColour;
+using playra_test::PlayDir;
+using playra_test::TailFor;
+using playre::NineGrid;
+
+const std::string kSolution =
+    "273685149685941372941273586528164793397528461164397825832456917456719238719832654";
+// Row 1 is open but for its 2 and 7, row 2 is open; the rest is given.
+const std::string kStart = "27       " + std::string(9, ' ') + kSolution.substr(18);
+
+std::string Record() { return kSolution + kStart; }
+
+NineGrid Game() {
+  NineGrid g;
+  EXPECT_TRUE(playre::ParsePuzzle13(Record(), g));
+  return g;
+}
+
+TEST(NineGridRules, CursorKeysWrapAndMoveDiagonally) {
+  NineGrid g = Game();
+  const struct {
+    int from, key, to;
+  } cases[] = {
+      {1, lib::kKeyUp, 73},       {77, lib::kKeyDown, 5},     {1, lib::kKeyLeft, 81},
+      {10, lib::kKeyBackspace, 9}, {81, lib::kKeyRight, 1},   {1, lib::kKeyHome, 81},
+      {11, lib::kKeyHome, 1},     {73, lib::kKeyEnd, 9},      {5, lib::kKeyEnd, 13},
+      {9, lib::kKeyPgUp, 73},     {14, lib::kKeyPgUp, 6},     {81, lib::kKeyPgDn, 1},
+      {5, lib::kKeyPgDn, 15},     {40, lib::kKeyCtrlHome, 1}, {40, lib::kKeyCtrlEnd, 81},
+      {40, lib::kKeyCtrlLeft, 37}, {40, lib::kKeyCtrlRight, 45}, {40, lib::kKeyCtrlUp, 4},
+      {40, lib::kKeyCtrlDown, 76}, {1, lib::kKeyTab, 3},       {3, lib::kKeyShiftTab, 18},
+      {40, 'x', 40},
+  };
+  for (const auto& c : cases) {
+    g.position = c.from;
+    EXPECT_EQ(playre::MoveCursor13(g, c.key), c.to) << c.from << " key " << c.key;
+  }
+  // A full grid: the Tab search stops after one circle where it began.
+  for (int r = 1; r <= 9; ++r) g.player[static_cast<std::size_t>(r)] = kSolution.substr(9 * (r - 1), 9);
+  g.position = 1;
+  EXPECT_EQ(playre::MoveCursor13(g, lib::kKeyTab), 1);
+}
+
+TEST(NineGridRules, EntriesAreRefusedOnGivensInTheRowColumnOrGroup) {
+  NineGrid g = Game();
+  const struct {
+    int position;
+    char digit;
+    playre::EntryFault fault;
+  } cases[] = {
+      {1, '5', playre::EntryFault::kGiven},       {1, '0', playre::EntryFault::kGiven},
+      {3, '7', playre::EntryFault::kRowOrColumn}, {3, '6', playre::EntryFault::kRowOrColumn},
+      {3, '3', playre::EntryFault::kNone},        {3, '0', playre::EntryFault::kNone},
+      {4, '5', playre::EntryFault::kRowOrColumn}, {4, '6', playre::EntryFault::kNone},
+  };
+  for (const auto& c : cases) {
+    g.position = c.position;
+    EXPECT_EQ(playre::CheckEntry13(g, c.digit), c.fault) << c.position << c.digit;
+  }
+  // A digit in the group but not in the row or column: the group box.
+  g.player[1][3] = '9';
+  g.position = 6;
+  EXPECT_EQ(playre::CheckEntry13(g, '9'), playre::EntryFault::kRowOrColumn);
+  g.player[1][3] = ' ';
+  g.player[2] = "68594137 ";
+  g.position = 3;
+  EXPECT_EQ(playre::CheckEntry13(g, '9'), playre::EntryFault::kRowOrColumn);
+}
+
+TEST(NineGridRules, GiveANumberRemovesTheOtherCopiesFirst) {
+  NineGrid g = Game();
+  g.player[1] = "27 3 8   ";  // 3 in square 4 where 6 belongs; square 3 wants 3
+  g.position = 3;
+  const auto changes = playre::GiveNumber13(g);
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_EQ(changes[0].col, 4);
+  EXPECT_EQ(changes[0].digit, ' ');
+  EXPECT_EQ(changes[1].col, 3);
+  EXPECT_EQ(changes[1].digit, '3');
+  EXPECT_EQ(g.player[1], "273  8   ");
+  EXPECT_TRUE(playre::GiveNumber13(g).empty()) << "a right square: nothing";
+  g.position = 1;
+  EXPECT_TRUE(playre::GiveNumber13(g).empty()) << "a given square: nothing";
+}
+
+TEST(NineGridRules, GiveNumberGroupFillsTheGroupAndLeavesRightSquares) {
+  NineGrid g = Game();
+  g.player[1] = "27 6     ";
+  g.position = 2;
+  playre::GiveGroup13(g);
+  EXPECT_EQ(g.player[1], "2736     ") << "the 6 of group 2 stays until that group is given";
+  g.position = 5;
+  playre::GiveGroup13(g);
+  EXPECT_EQ(g.player[1], "273685   ");
+  EXPECT_TRUE(playre::GiveGroup13(g).empty());
+}
+
+TEST(NineGridRules, SavesKeepOnlyDigitsOutsideTheGivens) {
+  NineGrid g = Game();
+  std::string save(81, ' ');
+  save += std::string("99\0x3", 5) + "6   " + std::string(72, '1');
+  playre::ApplySave13(save, g);
+  EXPECT_EQ(g.player[1], std::string("27  36   ", 9));
+  EXPECT_EQ(g.player[2], "111111111");
+  EXPECT_EQ(g.player[3], kSolution.substr(18, 9)) << "givens keep their digits";
+  EXPECT_EQ(playre::PackSave13(g),
+            std::string(81, ' ') + "27  36   111111111" + kSolution.substr(18));
+}
+
+TEST(NineGridRules, RecordsThatCannotBePlayedAreRefused) {
+  NineGrid g;
+  std::string bad = Record();
+  bad[5] = ' ';
+  EXPECT_FALSE(playre::ParsePuzzle13(bad, g)) << "a solution square without a digit";
+  bad = Record();
+  bad[81 + 20] = 'Q';
+  EXPECT_FALSE(playre::ParsePuzzle13(bad, g));
+  EXPECT_TRUE(playre::ParsePuzzle13(Record(), g));
+}
+
+const std::string kName = "135GRIDT";
+
+class NineGridEngine : public ::testing::Test {
+ protected:
+  void SetUp() override { dir.WritePuzzle(kName, Record()); }
+  platform::ProgramEnd Run(std::string_view script) {
+    return dir.Run(script, TailFor("13"), playre::ProgramE());
+  }
+  std::string Save() { return PlayDir::ReadFile(dir.play() / (kName + ".SAV")).value_or(""); }
+  int DigitColour(int row, int col, int colour) {
+    const int x = playre::SquareX13(col);
+    const int y = playre::SquareY13(row);
+    return CountColour(x - 6, y - 2, x + 32, y + 36, colour);
+  }
+  PlayDir dir;
+};
+
+TEST_F(NineGridEngine, DigitsAreEnteredSavedAndShownInTheirColours) {
+  // The cursor starts on square 3; 0 is ignored, a refused 7 changes nothing.
+  EXPECT_EQ(Run("0 7 Space 3 Right 9 F9 Down F2").status, 3);
+  EXPECT_EQ(Save(), std::string(81, ' ') + "2739     " + std::string(9, ' ') + kSolution.substr(18));
+  EXPECT_GT(DigitColour(1, 1, 11), 0) << "a given digit";
+  EXPECT_GT(DigitColour(1, 3, 10), 0) << "the player's right digit";
+  EXPECT_GT(DigitColour(1, 4, 12), 0) << "a wrong digit after Show Errors";
+  EXPECT_EQ(DigitColour(1, 3, 12), 0);
+  EXPECT_TRUE(dir.Exists(kName + ".PUZ"));
+}
+
+TEST_F(NineGridEngine, AFullGridIsSolvedEvenWhereItDiffersFromTheSolution) {
+  // Rows 1 and 2 filled in another order that breaks no rule: the 9 and 6 of columns 4 and 5
+  // and the 4 and 8 of columns 7 and 8 swapped between the rows.
+  dir.WriteSave(kName, std::string(81, ' ') + "273985  " + " " + "68694137 " + kSolution.substr(18));
+  EXPECT_EQ(Run("F2").status, 3);
+  EXPECT_TRUE(dir.Exists(kName + ".PUZ")) << "not full yet";
+  EXPECT_EQ(Run("Tab F9").status, 3);
+  EXPECT_TRUE(dir.Exists(kName + ".PUZ"));
+  dir.WritePuzzle(kName, Record());
+  EXPECT_EQ(Run("F6 y").status, 3);
+  EXPECT_FALSE(dir.Exists(kName + ".PUZ"));
+  EXPECT_GT(CountColour(0, 725, 1023, 767, 2), 0) << "the banner bar";
+  EXPECT_GT(CountColour(0, 725, 1023, 767, 14), 0);
+}
+
+TEST_F(NineGridEngine, AShortOrBadSaveNeverSolvesTheGrid) {
+  const std::string full = std::string(81, ' ') + "279999999" + std::string(9, '9') + kSolution.substr(18);
+  dir.WriteSave(kName, full.substr(0, 161));
+  EXPECT_EQ(Run("Right").status, 3);
+  EXPECT_TRUE(dir.Exists(kName + ".PUZ")) << "a short save is ignored";
+  std::string zeros = full;
+  for (int k = 83; k < 90; ++k) zeros[static_cast<std::size_t>(k)] = '\0';
+  dir.WriteSave(kName, zeros);
+  EXPECT_EQ(Run("Right").status, 3);
+  EXPECT_TRUE(dir.Exists(kName + ".PUZ")) << "NUL squares are empty";
+  dir.WriteSave(kName, full);
+  EXPECT_EQ(Run("Right").status, 3);
+  EXPECT_FALSE(dir.Exists(kName + ".PUZ")) << "a whole, full save is solved by the next key";
+  EXPECT_FALSE(dir.Exists(kName + ".SAV"));
+}
+
+}  // namespace
+}  // namespace playre_test

@@ -1,0 +1,49 @@
+// Every sample of PLAYR-E's types loads, and Complete ends it (Drop Lines: every computer word
+// fits its line).
+#include <gtest/gtest.h>
+
+#include "lib/keyboard.h"
+#include "playr-e/drop_lines/drop_lines_record.h"
+#include "playr-e/drop_lines/drop_lines_rules.h"
+#include "playr-e/program_e.h"
+#include "support/engine_harness.h"
+#include "support/sample_puzzles.h"
+
+namespace playre_test {
+namespace {
+
+TEST(PlayrESamples, EveryTypeHasSamplesThatCompleteToTheEnd) {
+  const shell::PlayerProgram& program = playre::ProgramE();
+  for (const char* type : {"07", "13", "20", "21", "22"}) {
+    const auto samples = playra_test::SamplePuzzlesOf(type);
+    EXPECT_GE(samples.size(), std::string(type) == "07" ? 3u : 2u) << type;
+    const shell::EngineRow* row = shell::FindEngineRow(program, type);
+    ASSERT_NE(row, nullptr) << type;
+    for (const auto& sample : samples) {
+      ASSERT_EQ(sample.record.size(), static_cast<std::size_t>(row->recordSize)) << sample.name;
+      testsupport::EngineHarness h(program, *row, type, sample.record, "", "y");
+      ASSERT_TRUE(h.Parsed()) << sample.name;
+      shell::Pass pass;
+      h.engine().Complete(h.ctx(), pass);
+      if (std::string(type) == "07") {
+        EXPECT_TRUE(pass.finished) << sample.name;
+      } else {
+        EXPECT_EQ(h.engine().Evaluate(), shell::SolvedState::kSolved) << sample.name;
+      }
+      EXPECT_EQ(h.engine().BrokenInvariant(), "") << sample.name;
+    }
+  }
+  for (const auto& sample : playra_test::SamplePuzzlesOf("07")) {
+    playre::DropLines g;
+    playre::ParsePuzzle07(sample.record, g);
+    for (int line = 1; line <= 11; ++line) {
+      bool complete = false;
+      const std::string matched = playre::MatchWordLetters(g, line, g.computerWords[static_cast<std::size_t>(line)], complete);
+      EXPECT_TRUE(complete) << sample.name << " line " << line;
+      playre::DropLeftoverLetters(g, line, matched);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace playre_test
