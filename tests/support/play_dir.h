@@ -84,10 +84,16 @@ class PlayDir {
   bool Exists(const std::string& file) const { return std::filesystem::exists(play_ / file); }
 
   platform::ProgramEnd Run(std::string_view script, const std::string& tail = TailFor("03")) {
+    return Run(playra::ProgramA(), script, tail);
+  }
+
+  // Any solving program, started with the tail.
+  platform::ProgramEnd Run(const shell::PlayerProgram& program, std::string_view script,
+                           const std::string& tail) {
     platform::machine().BootInProcess(script, tail, bin_.string());
     lib::GfxResetState();
     try {
-      shell::PlayerStartup(playra::ProgramA());
+      shell::PlayerStartup(program);
     } catch (const platform::ProgramEnd& end) {
       return end;
     }
