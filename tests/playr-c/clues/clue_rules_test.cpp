@@ -273,7 +273,7 @@ TEST(ClueQuotationRecord, LinksHyphensAndRefusals) {
   std::vector<std::string> eleven = playrc_test::Answers08();
   eleven.resize(11);
   EXPECT_FALSE(ParseClueQuotation(Record08(playrc_test::kQuotation08, eleven), q));
-  std::vector<std::string> answers(12, "AB");
+  std::vector<std::string> answers(12, "AA");
   EXPECT_FALSE(ParseClueQuotation(Record08(std::string(90, 'A'), answers), q));  // too short
   std::string wrongLink = Record08(playrc_test::kQuotation08, playrc_test::Answers08());
   wrongLink.replace(2208 + 16, 3, "999");  // ALPHA's A names no quotation letter
