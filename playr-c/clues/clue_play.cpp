@@ -27,7 +27,7 @@ void ClueEngine::BeginPass(shell::FrameContext&, shell::Pass& pass) {
   Screen().PlaceCursor(cursor_);
   if (!erasePending_) return;
   erasePending_ = false;
-  WriteLinked(Board(), cursor_.square, ' ');
+  WriteLinked(MutableBoard(), cursor_.square, ' ');
   Screen().Redraw();
   pass.judge = true;
 }
@@ -38,7 +38,7 @@ void ClueEngine::Changed(shell::Pass& pass) {
 }
 
 void ClueEngine::Write(shell::Pass& pass, char letter) {
-  WriteLinked(Board(), cursor_.square, letter == kBlankEntry ? ' ' : letter);
+  WriteLinked(MutableBoard(), cursor_.square, letter == kBlankEntry ? ' ' : letter);
   Changed(pass);
   pass.key = lib::kKeyRight;
 }
@@ -52,19 +52,19 @@ void ClueEngine::Clear(shell::FrameContext&, shell::Pass& pass) {
 }
 
 void ClueEngine::Give(shell::FrameContext&, shell::Pass& pass) {
-  GiveWord(Board(), cursor_.area, cursor_.square);
+  GiveWord(MutableBoard(), cursor_.area, cursor_.square);
   Changed(pass);
   pass.key = lib::kKeyReturn;
 }
 
 void ClueEngine::Ask(shell::FrameContext&, shell::Pass& pass) {
-  GiveLetter(Board(), cursor_.square);
+  GiveLetter(MutableBoard(), cursor_.square);
   Changed(pass);
   pass.key = lib::kKeyRight;
 }
 
 void ClueEngine::Complete(shell::FrameContext&, shell::Pass& pass) {
-  ClueBoard& b = Board();
+  ClueBoard& b = MutableBoard();
   cursor_.area = 1;
   for (int s = 1; s <= b.wordSquares; ++s) {
     cursor_.square = s;
@@ -87,7 +87,7 @@ void ClueEngine::OtherKey(shell::FrameContext&, shell::Pass& pass) {
       break;
     case lib::kKeyDel:
     case lib::kKeyIns:
-      WriteLinked(Board(), cursor_.square, ' ');
+      WriteLinked(MutableBoard(), cursor_.square, ' ');
       Changed(pass);
       break;
     default:
@@ -138,7 +138,7 @@ class ClueSentenceEngine final : public ClueEngine {
   const ClueBoard& Board() const override { return puzzle_.board; }
 
  protected:
-  ClueBoard& Board() override { return puzzle_.board; }
+  ClueBoard& MutableBoard() override { return puzzle_.board; }
   const ClueRules& Rules() const override { return rules_; }
   ClueScreen& Screen() override { return screen_; }
   int CellWidth() const override { return puzzle_.layout.words.boxWidth; }
@@ -161,7 +161,7 @@ class ClueQuotationEngine final : public ClueEngine {
   const ClueBoard& Board() const override { return puzzle_.board; }
 
  protected:
-  ClueBoard& Board() override { return puzzle_.board; }
+  ClueBoard& MutableBoard() override { return puzzle_.board; }
   const ClueRules& Rules() const override { return rules_; }
   ClueScreen& Screen() override { return screen_; }
   int CellWidth() const override { return puzzle_.layout.words.boxWidth; }

@@ -33,7 +33,7 @@ class ClueEngine : public shell::Engine {
   virtual const ClueBoard& Board() const = 0;
 
  protected:
-  virtual ClueBoard& Board() = 0;
+  virtual ClueBoard& MutableBoard() = 0;
   virtual const ClueRules& Rules() const = 0;
   virtual ClueScreen& Screen() = 0;
   // The letter boxes' width: the program's cell width while the puzzle runs.
