@@ -70,7 +70,8 @@ int GridSize05(int turnCount) {
 bool ParseLoneTiles(const std::string& record, LoneTiles& g) {
   g = LoneTiles{};
   g.computerScore = Int16At(record, kScoreAt05);
-  g.letters = Trim(shell::RecordField(record, kLettersAt05, kLettersWidth05));
+  // NUL reads as blank, inside the sequence too.
+  g.letters = Trim(shell::SavedField(record, kLettersAt05, kLettersWidth05));
   for (int t = 1; t <= kWordFields05; ++t) {
     const std::string word = shell::RecordField(record, kWordsAt05 + kWordWidth05 * (t - 1), kWordWidth05);
     if (lib::StrIsBlank(word) == 0) g.computerWords.push_back(word);
@@ -131,7 +132,7 @@ void ApplyLoneTilesSave(const std::string& save, LoneTiles& g) {
   // The draw the player held, when the save kept it; older saves hold blanks there and get
   // the last seven letters drawn.
   std::string kept = shell::SavedField(save, kDrawAt05, kDrawSize05);
-  for (char& c : kept) c = IsLetter(c) ? c : ' ';
+  for (char& c : kept) c = g.letters.find(c) != std::string::npos ? c : ' ';
   if (lib::StrIsBlank(kept) == 0) {
     g.draw = kept + kept;
   } else {
@@ -139,7 +140,27 @@ void ApplyLoneTilesSave(const std::string& save, LoneTiles& g) {
   }
 }
 
-std::string PackLoneTilesSave(const LoneTiles& g) {
+namespace {
+
+// The game as a save holds it: after the end, the player's final position. An empty draw is
+// written as the last seven letters drawn, which is what reading it back gives.
+LoneTiles SavedPosition(const LoneTiles& game) {
+  LoneTiles g = game;
+  if (g.state == TurnState05::kGameOver) {
+    g.turnStart = g.final.grid;
+    g.words = g.final.words;
+    g.status = g.final.status;
+    g.draw = g.final.draw;
+    g.score = g.final.score;
+  }
+  if (lib::StrIsBlank(g.draw.substr(0, kDrawSize05)) != 0) DrawFrom(g, FirstWaiting(g) - kDrawSize05);
+  return g;
+}
+
+}  // namespace
+
+std::string PackLoneTilesSave(const LoneTiles& game) {
+  const LoneTiles g = SavedPosition(game);
   std::string record(kRecordSize05, ' ');
   const auto score = static_cast<std::uint16_t>(static_cast<std::int16_t>(g.score));
   record[0] = static_cast<char>(score & 0xFF);
