@@ -12,9 +12,16 @@ using namespace lib::colour;
 using lib::rop::kSet;
 using lib::rop::kXor;
 
-void Underline(int x, int y) {
-  lib::GfxTextLarge("_", x - 2, y + 4, kSet);
-  lib::GfxTextLarge("_", x - 1, y + 4, kSet);
+// The double underscore under every letter place of a word or row whose character is not a
+// blank; one string a line, each glyph one letter place apart.
+void Underline(const std::string& answer, int x, int y, int pitch) {
+  std::string marks(answer.size(), ' ');
+  for (std::size_t k = 0; k < answer.size(); ++k) {
+    if (answer[k] != ' ') marks[k] = '_';
+  }
+  lib::GfxSetCharAdvance(pitch / 2);
+  lib::GfxTextLarge(marks, x - 2, y + 4, kSet);
+  lib::GfxTextLarge(marks, x - 1, y + 4, kSet);
 }
 
 void DrawNumber(int link, int x, int y) {
@@ -35,19 +42,17 @@ void SentenceScreen::Draw(shell::FrameContext& ctx) {
   shell::SelectFontB(ctx);
 
   for (int i = 1; i <= b.WordCount(); ++i) {
+    const std::size_t w = static_cast<std::size_t>(i - 1);
     lib::GfxSetColor(kYellow);
-    for (int k = 1; k <= b.WordLength(i); ++k) {
-      const int s = b.WordSquare(i, k);
-      if (b.Answer(s) != ' ') Underline(b.At(s).x, b.At(s).y);
-    }
+    Underline(b.answers[w], l.words.answerX, l.wordY[w], l.words.boxWidth);
     lib::GfxSetColor(kWhite);
     lib::GfxSetCharAdvance(l.words.charWidth / 2);
     lib::GfxTextLarge(b.clues[static_cast<std::size_t>(i - 1)], l.words.clueX,
                       l.wordY[static_cast<std::size_t>(i - 1)] + 2, kSet);
   }
   lib::GfxSetColor(kYellow);
-  for (int s = b.wordSquares + 1; s <= b.SquareCount(); ++s) {
-    if (b.Answer(s) != ' ') Underline(b.At(s).x, b.At(s).y);
+  for (std::size_t r = 0; r < b.solutionRows.size(); ++r) {
+    Underline(b.solutionRows[r], l.rowX[r], l.rowY[r], l.cellSize);
   }
 
   lib::GfxSetCharAdvance(7);
