@@ -130,34 +130,18 @@ void ClueEngine::SolvedKey(shell::FrameContext& ctx) {
 
 namespace {
 
-class ClueSentenceEngine final : public ClueEngine {
- public:
-  bool Parse(const std::string& record) override { return ParseClueSentence(record, puzzle_); }
-  void ApplySave(const std::string& save) override { ApplySentenceSave(save, puzzle_); }
-  std::string PackSave() const override { return PackSentenceSave(puzzle_); }
-  const ClueBoard& Board() const override { return puzzle_.board; }
-
- protected:
-  ClueBoard& MutableBoard() override { return puzzle_.board; }
-  const ClueRules& Rules() const override { return rules_; }
-  ClueScreen& Screen() override { return screen_; }
-  int CellWidth() const override { return puzzle_.layout.words.boxWidth; }
-
- private:
-  ClueSentence puzzle_;
-  SentenceRules rules_;
-  SentenceScreen screen_{puzzle_};
-};
-
-class ClueQuotationEngine final : public ClueEngine {
+// One clue type: its puzzle (board and layout), its record functions, its rules and screen.
+template <class Puzzle, class TypeRules, class TypeScreen, bool (*ParseType)(const std::string&, Puzzle&),
+          void (*ApplyType)(const std::string&, Puzzle&), std::string (*PackType)(const Puzzle&)>
+class ClueTypeEngine final : public ClueEngine {
  public:
   bool Parse(const std::string& record) override {
-    if (!ParseClueQuotation(record, puzzle_)) return false;
-    rules_ = QuotationRules(puzzle_.layout.pad);
+    if (!ParseType(record, puzzle_)) return false;
+    rules_ = RulesOf(puzzle_);
     return true;
   }
-  void ApplySave(const std::string& save) override { ApplyQuotationSave(save, puzzle_); }
-  std::string PackSave() const override { return PackQuotationSave(puzzle_); }
+  void ApplySave(const std::string& save) override { ApplyType(save, puzzle_); }
+  std::string PackSave() const override { return PackType(puzzle_); }
   const ClueBoard& Board() const override { return puzzle_.board; }
 
  protected:
@@ -167,10 +151,18 @@ class ClueQuotationEngine final : public ClueEngine {
   int CellWidth() const override { return puzzle_.layout.words.boxWidth; }
 
  private:
-  ClueQuotation puzzle_;
-  QuotationRules rules_;
-  QuotationScreen screen_{puzzle_};
+  static SentenceRules RulesOf(const ClueSentence&) { return {}; }
+  static QuotationRules RulesOf(const ClueQuotation& p) { return QuotationRules(p.layout.pad); }
+
+  Puzzle puzzle_;
+  TypeRules rules_;
+  TypeScreen screen_{puzzle_};
 };
+
+using ClueSentenceEngine = ClueTypeEngine<ClueSentence, SentenceRules, SentenceScreen, &ParseClueSentence,
+                                          &ApplySentenceSave, &PackSentenceSave>;
+using ClueQuotationEngine = ClueTypeEngine<ClueQuotation, QuotationRules, QuotationScreen, &ParseClueQuotation,
+                                           &ApplyQuotationSave, &PackQuotationSave>;
 
 // The clue engines take their own steps after the common command keys: the cursor moves and
 // the solved test runs in EndPass; FontB comes back after every dialog.

@@ -38,12 +38,6 @@ QuotationRows SplitQuotation08(std::string quotation, std::string linkDigits) {
 
 namespace {
 
-std::string Slot(const std::string& record, int i) {
-  return shell::RecordField(record, kSlotsAt08 + kSlotSize08 * (i - 1), kSlotSize08);
-}
-
-bool IsAnswerCharacter(char c) { return c == ' ' || (c >= 'A' && c <= 'Z'); }
-
 // Three decimal digits; anything else links nothing.
 int LinkNumber(const std::string& digits, int index) {
   const std::string field = shell::RecordField(digits, 3 * index - 3, 3);
@@ -62,23 +56,16 @@ bool ParseClueQuotation(const std::string& record, ClueQuotation& p) {
   ClueBoard& b = p.board;
   const std::string quotation = TrimField(shell::RecordField(record, kQuotationAt08, kQuotationWidth08));
   if (quotation.size() < 91) return false;
-  int n = 0;
-  for (int i = 1; i <= kSlots08; ++i) n += SlotIsEmpty(Slot(record, i)) ? 0 : 1;
-  if (n < kWindowRows08) return false;
-
-  std::vector<std::string> links;
-  int clueWidth = 0;
-  for (int i = 1; i <= n; ++i) {
-    const std::string slot = Slot(record, i);
-    const std::string answer = TrimField(slot.substr(0, 16));
-    if (answer.empty() || !std::all_of(answer.begin(), answer.end(), IsAnswerCharacter)) return false;
-    const std::string clue = TrimField(slot.substr(64, 48));
-    clueWidth = std::max(clueWidth, static_cast<int>(clue.size()));
-    b.answers.push_back(answer);
-    b.clues.push_back(clue);
-    b.playerWords.push_back(std::string(answer.size(), ' '));
-    links.push_back(slot.substr(16, 48));
-  }
+  ClueWords words;
+  const ClueSlot slot{.size = kSlotSize08, .count = kSlots08, .firstAt = kSlotsAt08,
+                      .linksAt = 16, .linksWidth = 48, .clueAt = 64};
+  if (!ReadClueWords(record, slot, words) || static_cast<int>(words.answers.size()) < kWindowRows08) return false;
+  const int n = static_cast<int>(words.answers.size());
+  const int clueWidth = words.longestClue;
+  const std::vector<std::string>& links = words.links;
+  b.answers = words.answers;
+  b.clues = words.clues;
+  for (const std::string& answer : b.answers) b.playerWords.push_back(std::string(answer.size(), ' '));
   p.attribution = TrimField(shell::RecordField(record, kAttributionAt08, kAttributionWidth08));
 
   const QuotationRows q = SplitQuotation08(quotation, shell::RecordField(record, kLinksAt08, 3 * kQuotationWidth08));

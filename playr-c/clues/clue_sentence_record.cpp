@@ -37,12 +37,6 @@ int CellSize16(int longest) {
 
 namespace {
 
-std::string Slot(const std::string& record, int i) {
-  return shell::RecordField(record, kSentenceWidth16 + kSlotSize16 * (i - 1), kSlotSize16);
-}
-
-bool IsAnswerCharacter(char c) { return c == ' ' || (c >= 'A' && c <= 'Z'); }
-
 void LayOut(ClueSentence& p, int clueWidth) {
   ClueBoard& b = p.board;
   SentenceLayout& l = p.layout;
@@ -90,23 +84,16 @@ bool ParseClueSentence(const std::string& record, ClueSentence& p) {
   ClueBoard& b = p.board;
   const std::string sentence = TrimField(shell::RecordField(record, 0, kSentenceWidth16));
   if (sentence.empty()) return false;
-  int n = 0;
-  for (int i = 1; i <= kSlots16; ++i) n += SlotIsEmpty(Slot(record, i)) ? 0 : 1;
-  if (n == 0) return false;
-
+  ClueWords words;
+  const ClueSlot slot{.size = kSlotSize16, .count = kSlots16, .firstAt = kSentenceWidth16,
+                      .linksAt = 16, .linksWidth = 16, .clueAt = 32};
+  if (!ReadClueWords(record, slot, words) || words.answers.empty()) return false;
+  const int clueWidth = words.longestClue;
+  b.answers = words.answers;
+  for (const std::string& clue : words.clues) b.clues.push_back(DottedClue(clue));
+  for (const std::string& answer : b.answers) b.playerWords.push_back(std::string(answer.size(), ' '));
   std::vector<std::string> links;
-  int clueWidth = 0;
-  for (int i = 1; i <= n; ++i) {
-    const std::string slot = Slot(record, i);
-    const std::string answer = TrimField(slot.substr(0, 16));
-    if (answer.empty() || !std::all_of(answer.begin(), answer.end(), IsAnswerCharacter)) return false;
-    const std::string clue = TrimField(slot.substr(32, 48));
-    clueWidth = std::max(clueWidth, static_cast<int>(clue.size()));
-    b.answers.push_back(answer);
-    b.clues.push_back(DottedClue(clue));
-    b.playerWords.push_back(std::string(answer.size(), ' '));
-    links.push_back(TrimField(slot.substr(16, 16)));
-  }
+  for (const std::string& link : words.links) links.push_back(TrimField(link));
   b.solutionRows = SplitSentence16(sentence);
   for (const std::string& row : b.solutionRows) b.playerRows.push_back(std::string(row.size(), ' '));
   BuildSquareTable(b);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/stored/record_fields.h"
+
 namespace playrc {
 
 namespace {
@@ -54,5 +56,24 @@ std::string TrimField(std::string_view text) {
 }
 
 bool SlotIsEmpty(std::string_view slot) { return TrimField(slot).empty(); }
+
+bool ReadClueWords(const std::string& record, const ClueSlot& slot, ClueWords& words) {
+  words = ClueWords{};
+  const auto field = [&](int i) { return shell::RecordField(record, slot.firstAt + slot.size * (i - 1), slot.size); };
+  int n = 0;
+  for (int i = 1; i <= slot.count; ++i) n += SlotIsEmpty(field(i)) ? 0 : 1;
+  const auto isAnswerCharacter = [](char c) { return c == ' ' || (c >= 'A' && c <= 'Z'); };
+  for (int i = 1; i <= n; ++i) {
+    const std::string text = field(i);
+    const std::string answer = TrimField(text.substr(0, 16));
+    if (answer.empty() || !std::all_of(answer.begin(), answer.end(), isAnswerCharacter)) return false;
+    const std::string clue = TrimField(text.substr(static_cast<std::size_t>(slot.clueAt), static_cast<std::size_t>(slot.clueWidth)));
+    words.longestClue = std::max(words.longestClue, static_cast<int>(clue.size()));
+    words.answers.push_back(answer);
+    words.clues.push_back(clue);
+    words.links.push_back(text.substr(static_cast<std::size_t>(slot.linksAt), static_cast<std::size_t>(slot.linksWidth)));
+  }
+  return true;
+}
 
 }  // namespace playrc

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace playrc {
 
@@ -39,5 +40,25 @@ std::string TrimField(std::string_view text);
 
 // True when a record's slot holds only blanks and NUL bytes.
 bool SlotIsEmpty(std::string_view slot);
+
+// Where a type's word slot keeps its fields: the answer (16 bytes from 0), the links, the clue.
+struct ClueSlot {
+  int size = 0;
+  int count = 0;       // slots in the record
+  int firstAt = 0;     // offset of slot 1
+  int linksAt = 16;
+  int linksWidth = 0;
+  int clueAt = 0;
+  int clueWidth = 48;
+};
+
+// The words of the record's filled slots: trimmed answers and clues, and each word's link
+// field as it stands. False when a slot the words should fill is empty or an answer holds
+// anything but A to Z and blanks.
+struct ClueWords {
+  std::vector<std::string> answers, clues, links;
+  int longestClue = 0;
+};
+bool ReadClueWords(const std::string& record, const ClueSlot& slot, ClueWords& words);
 
 }  // namespace playrc

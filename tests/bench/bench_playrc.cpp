@@ -61,7 +61,7 @@ std::string Largest08() {
       const char c = static_cast<char>('A' + (w + k) % 26);
       quotation += c;
       answer += c;
-      char buf[4];
+      char buf[12];
       std::snprintf(buf, sizeof buf, "%03d", ++number);
       digits += buf;
       links += buf;

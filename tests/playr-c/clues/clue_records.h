@@ -48,7 +48,7 @@ inline std::string Record08(const std::string& quotation, const std::vector<std:
     }
     ++number;
     places[c].push_back(number);
-    char buf[4];
+    char buf[12];
     std::snprintf(buf, sizeof buf, "%03d", number);
     digits += buf;
   }
@@ -62,7 +62,7 @@ inline std::string Record08(const std::string& quotation, const std::vector<std:
         continue;
       }
       const int n = places[c][used[c]++];
-      char buf[4];
+      char buf[12];
       std::snprintf(buf, sizeof buf, "%03d", n);
       links += buf;
     }
