@@ -41,6 +41,8 @@ class AreaScaler {
   int srcW_ = 0, srcH_ = 0, dstW_ = 0, dstH_ = 0;
   Axis across_, down_;
   std::vector<std::uint32_t> rows_;  // every source row scaled across: srcH x dstW
+  std::vector<bool> sameAsAbove_;    // source row r holds what row r - 1 holds
+  std::vector<std::uint16_t> sums_;  // one window row's channels being weighed down
 };
 
 }  // namespace platform

@@ -67,13 +67,17 @@ void RenderText(const VideoState& v, bool withCursor, IndexedImage& img) {
 
 }  // namespace
 
-IndexedImage RenderScreen(const VideoState& v, bool withCursor) {
-  IndexedImage img;
+void RenderScreen(const VideoState& v, bool withCursor, IndexedImage& img) {
   if (v.biosMode == kModeSvga16) {
     RenderGraphics(v, img);
   } else {
     RenderText(v, withCursor, img);
   }
+}
+
+IndexedImage RenderScreen(const VideoState& v, bool withCursor) {
+  IndexedImage img;
+  RenderScreen(v, withCursor, img);
   return img;
 }
 

@@ -22,6 +22,8 @@ struct IndexedImage {
 // and background of each attribute (the cursor only when asked for: the window shows it,
 // a saved picture does not).
 IndexedImage RenderScreen(const VideoState& v, bool withCursor);
+// The same into `img`, whose memory is used again (the window draws many frames).
+void RenderScreen(const VideoState& v, bool withCursor, IndexedImage& img);
 
 // 0xRRGGBB of indices 0..15 through the current palette registers.
 std::array<std::uint32_t, 16> PaletteRgb(const VideoState& v);

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "platform/screen_take.h"
+
 namespace platform {
 
 WindowApp::WindowApp(int socket, const VideoState& shared)
@@ -50,11 +52,12 @@ bool WindowApp::OnMessage(const WindowMessage& msg) {
     case WindowMsg::kTitle:
       view_.SetTitle(std::string_view(msg.text, msg.length));
       break;
-    case WindowMsg::kPresent:
-      *copy_ = shared_;
+    case WindowMsg::kPresent: {
+      const RowSpan changed = TakeScreen(shared_, *copy_);
       Reply(WindowMsg::kPresented);
-      view_.Show(*copy_);
+      view_.Show(*copy_, changed);
       break;
+    }
     case WindowMsg::kKeyPoll:
       if (const auto key = keys_.Pop()) {
         Reply(WindowMsg::kKey, *key);

@@ -87,14 +87,16 @@ void WindowView::SetTitle(std::string_view cp437) {
   if (window_ != nullptr) SDL_SetWindowTitle(window_, Utf8Of(cp437).c_str());
 }
 
-void WindowView::Show(const VideoState& v) {
-  IndexedImage img = RenderScreen(v, true);
+void WindowView::Show(const VideoState& v, RowSpan pixelRows) {
+  const bool graphics = v.biosMode == kModeSvga16;
+  const int width = graphics ? kScreenWidth : kTextPixelWidth;
+  const int height = graphics ? kScreenHeight : kTextPixelHeight;
   const auto rgb = PaletteRgb(v);
   const std::uint32_t bar = EgaToRgb(v.overscan);
-  const bool sameShape = shown_ && img.width == image_.width && img.height == image_.height && rgb == rgb_ &&
-                         bar == barColour_;
+  const bool sameShape =
+      shown_ && width == image_.width && height == image_.height && rgb == rgb_ && bar == barColour_;
   if (!sameShape) {
-    image_ = std::move(img);
+    RenderScreen(v, true, image_);
     rgb_ = rgb;
     barColour_ = bar;
     source_.resize(image_.pixels.size());
@@ -113,16 +115,27 @@ void WindowView::Show(const VideoState& v) {
     DrawAll();
     return;
   }
-  // Only the rows that differ from the last frame.
+  // Only the rows that differ from the last frame: in graphics mode the rows taken in, in text
+  // mode the rows of the text drawn again that differ.
   const auto w = static_cast<std::size_t>(image_.width);
   int first = -1, last = -1;
-  for (int r = 0; r < image_.height; ++r) {
+  auto take = [&](int r, const std::uint8_t* row) {
     const std::size_t at = static_cast<std::size_t>(r) * w;
-    if (std::memcmp(&img.pixels[at], &image_.pixels[at], w) == 0) continue;
     if (first < 0) first = r;
     last = r;
-    std::memcpy(&image_.pixels[at], &img.pixels[at], w);
-    for (std::size_t i = at; i < at + w; ++i) source_[i] = rgb_[image_.pixels[i] & 15];
+    for (std::size_t i = 0; i < w; ++i) {
+      image_.pixels[at + i] = row[i] & 15;
+      source_[at + i] = rgb_[row[i] & 15];
+    }
+  };
+  if (graphics) {
+    for (int r = pixelRows.first; r <= pixelRows.last; ++r) take(r, &v.pixels[static_cast<std::size_t>(r) * w]);
+  } else {
+    RenderScreen(v, true, text_);
+    for (int r = 0; r < image_.height; ++r) {
+      const std::size_t at = static_cast<std::size_t>(r) * w;
+      if (std::memcmp(&text_.pixels[at], &image_.pixels[at], w) != 0) take(r, &text_.pixels[at]);
+    }
   }
   if (first >= 0) DrawRows(first, last);
 }
@@ -138,20 +151,16 @@ void WindowView::Resized() {
 void WindowView::DrawAll() {
   SDL_Surface* s = SDL_GetWindowSurface(window_);
   if (s == nullptr) return;
-  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, (barColour_ >> 16) & 0xFF, (barColour_ >> 8) & 0xFF, barColour_ & 0xFF));
   const FrameRect pr = PictureRect(s->w, s->h);
-  if (scaler_.SrcWidth() != image_.width || scaler_.SrcHeight() != image_.height || scaler_.DstWidth() != pr.w ||
-      scaler_.DstHeight() != pr.h) {
-    scaler_ = AreaScaler(image_.width, image_.height, pr.w, pr.h);
-    picture_.assign(static_cast<std::size_t>(std::max(pr.w, 0)) * static_cast<std::size_t>(std::max(pr.h, 0)), 0);
+  const Uint32 bar = SDL_MapRGB(s->format, (barColour_ >> 16) & 0xFF, (barColour_ >> 8) & 0xFF, barColour_ & 0xFF);
+  const SDL_Rect bars[] = {{0, 0, s->w, pr.y},
+                           {0, pr.y + pr.h, s->w, s->h - pr.y - pr.h},
+                           {0, pr.y, pr.x, pr.h},
+                           {pr.x + pr.w, pr.y, s->w - pr.x - pr.w, pr.h}};
+  for (const SDL_Rect& r : bars) {
+    if (r.w > 0 && r.h > 0) SDL_FillRect(s, &r, bar);
   }
-  scaler_.Update(source_.data(), 0, image_.height - 1, picture_.data(), pr.w);
-  if (pr.w > 0 && pr.h > 0) {
-    auto* out = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(pr.y) * s->pitch +
-                static_cast<std::size_t>(pr.x) * s->format->BytesPerPixel;
-    SDL_ConvertPixels(pr.w, pr.h, SDL_PIXELFORMAT_RGB888, picture_.data(), pr.w * 4, s->format->format, out,
-                      s->pitch);
-  }
+  Scale(s, pr, 0, image_.height - 1);
   SDL_UpdateWindowSurface(window_);
 }
 
@@ -159,18 +168,41 @@ void WindowView::DrawRows(int first, int last) {
   SDL_Surface* s = SDL_GetWindowSurface(window_);
   if (s == nullptr) return;
   const FrameRect pr = PictureRect(s->w, s->h);
-  if (scaler_.DstWidth() != pr.w || scaler_.DstHeight() != pr.h) {
+  const AreaScaler& scaler = ScalerOfMode();
+  if (scaler.DstWidth() != pr.w || scaler.DstHeight() != pr.h) {
     DrawAll();
     return;
   }
-  const auto [begin, end] = scaler_.Update(source_.data(), first, last, picture_.data(), pr.w);
+  const auto [begin, end] = Scale(s, pr, first, last);
   if (end <= begin) return;
-  auto* out = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(pr.y + begin) * s->pitch +
-              static_cast<std::size_t>(pr.x) * s->format->BytesPerPixel;
-  SDL_ConvertPixels(pr.w, end - begin, SDL_PIXELFORMAT_RGB888, &picture_[static_cast<std::size_t>(begin) * pr.w],
-                    pr.w * 4, s->format->format, out, s->pitch);
   const SDL_Rect rect{pr.x, pr.y + begin, pr.w, end - begin};
   SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+}
+
+AreaScaler& WindowView::ScalerOfMode() { return image_.width == kTextPixelWidth ? textScaler_ : pixelScaler_; }
+
+std::pair<int, int> WindowView::Scale(SDL_Surface* s, const FrameRect& pr, int first, int last) {
+  if (pr.w <= 0 || pr.h <= 0) return {0, 0};
+  AreaScaler& scaler = ScalerOfMode();
+  if (scaler.SrcWidth() != image_.width || scaler.SrcHeight() != image_.height || scaler.DstWidth() != pr.w ||
+      scaler.DstHeight() != pr.h) {
+    scaler = AreaScaler(image_.width, image_.height, pr.w, pr.h);
+    first = 0;
+    last = image_.height - 1;
+  }
+  auto* at = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(pr.y) * s->pitch +
+             static_cast<std::size_t>(pr.x) * s->format->BytesPerPixel;
+  // A surface that holds pixels as the scaler makes them takes them directly.
+  if (s->format->format == SDL_PIXELFORMAT_RGB888 && s->pitch % 4 == 0) {
+    return scaler.Update(source_.data(), first, last, reinterpret_cast<std::uint32_t*>(at), s->pitch / 4);
+  }
+  picture_.resize(static_cast<std::size_t>(pr.w) * static_cast<std::size_t>(pr.h));
+  const auto [begin, end] = scaler.Update(source_.data(), first, last, picture_.data(), pr.w);
+  if (end > begin) {
+    SDL_ConvertPixels(pr.w, end - begin, SDL_PIXELFORMAT_RGB888, &picture_[static_cast<std::size_t>(begin) * pr.w],
+                      pr.w * 4, s->format->format, at + static_cast<std::size_t>(begin) * s->pitch, s->pitch);
+  }
+  return {begin, end};
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The SDL window and what it shows: the last screen presented, scaled by area into the
 // largest 4:3 rectangle of the window, the bars in the overscan colour. Only the rows that
-// changed since the last frame are scaled again and sent to the display.
+// changed since the last frame are scaled again and sent to the display, straight into the
+// window system's surface where its pixels are those the scaler makes.
 #pragma once
 
 #include <SDL.h>
@@ -8,11 +9,13 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/area_scale.h"
 #include "platform/frame_fit.h"
 #include "platform/screen_image.h"
+#include "platform/screen_take.h"
 
 namespace platform {
 
@@ -26,8 +29,9 @@ class WindowView {
   // Starts the display and makes the (still hidden) window; false when there is no display.
   bool Open();
   void SetTitle(std::string_view cp437);
-  // A new screen: shown at once (the window appears with the first one).
-  void Show(const VideoState& v);
+  // A new screen, taken in by TakeScreen, which told the pixel rows that changed since the
+  // last: shown at once (the window appears with the first one).
+  void Show(const VideoState& v, RowSpan pixelRows);
   // The window system lost the picture or changed the window's size.
   void Exposed();
   void Resized();
@@ -36,16 +40,22 @@ class WindowView {
   void PlaceFirstWindow();
   void DrawAll();
   void DrawRows(int first, int last);
+  // One scaler for each mode, so that a change of mode finds its tables and rows made.
+  AreaScaler& ScalerOfMode();
+  // Scales source rows first..last into the picture rectangle of the window's surface (all of
+  // them when the sizes have changed); the window rows rewritten, [begin, end).
+  std::pair<int, int> Scale(SDL_Surface* s, const FrameRect& pr, int first, int last);
 
   SDL_Window* window_ = nullptr;
   bool shown_ = false;
   FrameBorders placedWith_;
   IndexedImage image_;                      // the screen last presented
+  IndexedImage text_;                       // a text screen drawn anew, to compare with image_
   std::array<std::uint32_t, 16> rgb_{};     // its colours
   std::uint32_t barColour_ = 0;
   std::vector<std::uint32_t> source_;       // image_ in colours
-  AreaScaler scaler_;
-  std::vector<std::uint32_t> picture_;      // the scaled picture
+  AreaScaler textScaler_, pixelScaler_;
+  std::vector<std::uint32_t> picture_;      // the scaled picture, for a surface of other pixels
 };
 
 }  // namespace platform

@@ -6,9 +6,13 @@
 #include <cstdint>
 #include <vector>
 
+#include <memory>
+#include <random>
+
 #include "platform/area_scale.h"
 #include "platform/frame_fit.h"
 #include "platform/key_queue.h"
+#include "platform/screen_take.h"
 
 namespace platform {
 namespace {
@@ -94,6 +98,101 @@ TEST(AreaScale, WholeMultiplesAreSharpAndOnlyChangedRowsAreRedone) {
   EXPECT_EQ(some, (std::pair{200, 202}));
   EXPECT_EQ(dst[200u * 1280u + 10u], kWhite);
   EXPECT_EQ(dst[201u * 1280u + 11u], kWhite);
+}
+
+// A window pixel across two screen pixels takes each by the share of it that it covers:
+// 1024 to 1280, window pixel 1 covers a quarter of screen pixel 0 and three quarters of 1.
+TEST(AreaScale, SharesAreWeighedExactly) {
+  struct Case {
+    std::uint32_t left, right, expected;
+  };
+  const Case cases[] = {
+      {kWhite, 0x000000, 0x404040},
+      {0x000000, kWhite, 0xBFBFBF},
+      {0xFF0000, 0x0000FF, 0x4000BF},
+      {0x123456, 0x123456, 0x123456},  // alike: taken as it is
+  };
+  for (const Case& c : cases) {
+    std::vector<std::uint32_t> src(1024u * 768u, 0);
+    for (int y = 0; y < 768; ++y) {
+      src[static_cast<std::size_t>(y) * 1024] = c.left;
+      src[static_cast<std::size_t>(y) * 1024 + 1] = c.right;
+    }
+    AreaScaler scaler(1024, 768, 1280, 960);
+    std::vector<std::uint32_t> dst(1280u * 960u, 0x123456);
+    scaler.Update(src.data(), 0, 767, dst.data(), 1280);
+    EXPECT_EQ(dst[1], c.expected) << std::hex << c.left << " " << c.right;
+    EXPECT_EQ(dst[500u * 1280u + 1u], c.expected);
+  }
+}
+
+// However the rows change (noise, plain rows, a row like the one above it or no longer like
+// it), scaling only the changed rows leaves the same picture as scaling the whole screen.
+TEST(AreaScale, ChangedRowsGiveTheSamePictureAsAWholeScale) {
+  struct Size {
+    int srcW, srcH, dstW, dstH;
+  };
+  const Size sizes[] = {{1024, 768, 1280, 960}, {640, 400, 1280, 960}, {1024, 768, 800, 600},
+                        {1024, 768, 400, 300}, {640, 400, 1000, 750}};
+  const std::uint32_t colours[] = {0x000000, kWhite, 0x0000AA, 0xFFFF55};
+  std::mt19937 rng(12);
+  for (const Size& z : sizes) {
+    const auto at = [&](int x, int y) { return static_cast<std::size_t>(y) * z.srcW + x; };
+    std::vector<std::uint32_t> src(static_cast<std::size_t>(z.srcW) * z.srcH);
+    for (auto& c : src) c = colours[rng() % 4];
+    AreaScaler scaler(z.srcW, z.srcH, z.dstW, z.dstH);
+    AreaScaler whole(z.srcW, z.srcH, z.dstW, z.dstH);
+    std::vector<std::uint32_t> dst(static_cast<std::size_t>(z.dstW) * z.dstH, 0), expected(dst.size(), 0);
+    scaler.Update(src.data(), 0, z.srcH - 1, dst.data(), z.dstW);
+    for (int step = 0; step < 20; ++step) {
+      const int first = static_cast<int>(rng() % static_cast<unsigned>(z.srcH));
+      const int last = std::min(z.srcH - 1, first + static_cast<int>(rng() % 12));
+      const unsigned kind = rng() % 3;
+      for (int y = first; y <= last; ++y) {
+        for (int x = 0; x < z.srcW; ++x) {
+          if (kind == 0) src[at(x, y)] = colours[rng() % 4];                // noise
+          if (kind == 1) src[at(x, y)] = colours[(y / 5) % 4];              // plain rows
+          if (kind == 2) src[at(x, y)] = src[at(x, y > 0 ? y - 1 : y + 1)];  // like its neighbour
+        }
+      }
+      scaler.Update(src.data(), first, last, dst.data(), z.dstW);
+      whole.Update(src.data(), 0, z.srcH - 1, expected.data(), z.dstW);
+      ASSERT_EQ(dst, expected) << z.dstW << "x" << z.dstH << " step " << step;
+    }
+  }
+}
+
+TEST(ScreenTake, CopiesOnlyTheChangedPixelRowsAndTellsThem) {
+  auto shared = std::make_unique<VideoState>();
+  auto own = std::make_unique<VideoState>();
+  shared->biosMode = kModeSvga16;
+  EXPECT_TRUE(TakeScreen(*shared, *own).Empty());  // both blank
+  EXPECT_EQ(own->biosMode, kModeSvga16);
+
+  shared->pixels[50u * kScreenWidth + 100u] = 12;
+  shared->pixels[59u * kScreenWidth + 1023u] = 10;
+  shared->palette[12] = 0x3E;
+  EXPECT_EQ(TakeScreen(*shared, *own), (RowSpan{50, 59}));
+  EXPECT_EQ(own->pixels[50u * kScreenWidth + 100u], 12);
+  EXPECT_EQ(own->pixels[59u * kScreenWidth + 1023u], 10);
+  EXPECT_EQ(own->palette[12], 0x3E);
+  EXPECT_TRUE(TakeScreen(*shared, *own).Empty());  // nothing new
+
+  shared->pixels[767u * kScreenWidth] = 1;
+  EXPECT_EQ(TakeScreen(*shared, *own), (RowSpan{767, 767}));
+
+  // Text mode shows no pixels: the cells and the cursor come over, the pixels wait.
+  shared->biosMode = kModeText;
+  shared->text[0] = {'A', 0x1E};
+  shared->cursorRow = 3;
+  shared->pixels[0] = 9;
+  EXPECT_TRUE(TakeScreen(*shared, *own).Empty());
+  EXPECT_EQ(own->text[0].ch, 'A');
+  EXPECT_EQ(own->cursorRow, 3);
+  EXPECT_EQ(own->pixels[0], 0);
+  shared->biosMode = kModeSvga16;
+  EXPECT_EQ(TakeScreen(*shared, *own), (RowSpan{0, 0}));
+  EXPECT_EQ(own->pixels[0], 9);
 }
 
 TEST(KeyQueueTest, KeepsEveryPressInOrderAndDropsRepeatsWhileKeysWait) {

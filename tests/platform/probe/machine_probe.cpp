@@ -8,6 +8,7 @@
 //   f  a fatal line on the text screen, then ends with status 1
 //   n  names the window "PROBE - Coded Items"
 //   b  turns the graphics block from colour 12 to 10 and back (a small change)
+//   x  turns the cell at row 2, column 6 from green to red and back (a small change in text mode)
 // With the tail "busy" it empties the buffer before every read and is busy for a tick after
 // every key, as the puzzle programs are while they draw.
 #include <unistd.h>
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
       std::to_string(d.year) + "-" + TwoDigits(d.month) + "-" + TwoDigits(d.day) + " weekday=" +
       std::to_string(d.weekday));
   const bool busy = m.CommandTail() == "busy";
+  bool green = false;
   for (int presses = 0; presses < 1000; ++presses) {
     if (busy) m.KbdFlush();
     const platform::KeyEntry k = m.KbdRead();  // ends the program with status 3 when the script runs out
@@ -90,6 +92,10 @@ int main(int argc, char** argv) {
         for (int y = 50; y < 60; ++y) {
           for (int x = 100; x < 200; ++x) m.Pixels()[y * platform::kScreenWidth + x] ^= 12 ^ 10;
         }
+        break;
+      case 'x':
+        green = !green;
+        m.Text(2, 6) = {' ', static_cast<std::uint8_t>(green ? 0x20 : 0x40)};
         break;
       case 'n':
         m.SetTitle("PROBE - Coded Items");

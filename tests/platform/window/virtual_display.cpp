@@ -121,24 +121,41 @@ std::optional<Window> VirtualDisplay::WaitForWindow(const std::string& title, st
   return std::nullopt;
 }
 
+void VirtualDisplay::Key(unsigned long keysym, bool down) {
+  XTestFakeKeyEvent(dpy_, XKeysymToKeycode(dpy_, keysym), down ? True : False, CurrentTime);
+  XSync(dpy_, False);
+}
+
 std::chrono::steady_clock::time_point VirtualDisplay::Type(Window w, unsigned long keysym,
                                                           std::initializer_list<unsigned long> held) {
   (void)w;
   // Each event on its own, as fingers do: modifiers are down before the key goes down.
   auto send = [this](unsigned long sym, bool down) {
-    XTestFakeKeyEvent(dpy_, XKeysymToKeycode(dpy_, sym), down ? True : False, CurrentTime);
-    XSync(dpy_, False);
+    Key(sym, down);
     // A release and a press of one key at the same server time read as auto-repeat.
     std::this_thread::sleep_for(std::chrono::milliseconds(3));
   };
   for (unsigned long m : held) send(m, true);
-  XTestFakeKeyEvent(dpy_, XKeysymToKeycode(dpy_, keysym), True, CurrentTime);
-  XSync(dpy_, False);
+  Key(keysym, true);
   const auto pressed = std::chrono::steady_clock::now();
   std::this_thread::sleep_for(std::chrono::milliseconds(3));
   send(keysym, false);
   for (unsigned long m : held) send(m, false);
   return pressed;
+}
+
+std::optional<double> VirtualDisplay::KeyToPixel(Window w, unsigned long keysym, int x, int y, std::uint32_t rgb,
+                                                 std::chrono::milliseconds timeout) {
+  // From before the key is sent: the server passes the key on to the window before it
+  // answers the sync, so a clock read after that would miss part of the way.
+  const auto start = std::chrono::steady_clock::now();
+  Key(keysym, true);
+  const bool seen = WaitForPixel(w, x, y, rgb, timeout, std::chrono::microseconds(100));
+  const auto end = std::chrono::steady_clock::now();
+  Key(keysym, false);
+  std::this_thread::sleep_for(std::chrono::milliseconds(3));  // the next press is not a repeat
+  if (!seen) return std::nullopt;
+  return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
 std::uint32_t VirtualDisplay::PixelAt(Window w, int x, int y) {
@@ -149,11 +166,12 @@ std::uint32_t VirtualDisplay::PixelAt(Window w, int x, int y) {
   return v;
 }
 
-bool VirtualDisplay::WaitForPixel(Window w, int x, int y, std::uint32_t rgb, std::chrono::milliseconds timeout) {
+bool VirtualDisplay::WaitForPixel(Window w, int x, int y, std::uint32_t rgb, std::chrono::milliseconds timeout,
+                                  std::chrono::microseconds every) {
   const auto until = std::chrono::steady_clock::now() + timeout;
   do {
     if (PixelAt(w, x, y) == rgb) return true;
-    std::this_thread::sleep_for(std::chrono::microseconds(500));
+    std::this_thread::sleep_for(every);
   } while (std::chrono::steady_clock::now() < until);
   return false;
 }

@@ -37,10 +37,17 @@ class VirtualDisplay {
   std::chrono::steady_clock::time_point Type(Window w, unsigned long keysym,
                                              std::initializer_list<unsigned long> held = {});
   std::uint32_t PixelAt(Window w, int x, int y);  // 0xRRGGBB
-  // Waits until the pixel shows `rgb`; false after the timeout.
-  bool WaitForPixel(Window w, int x, int y, std::uint32_t rgb, std::chrono::milliseconds timeout);
+  // Waits until the pixel shows `rgb`, reading it back `every` so long; false after the timeout.
+  bool WaitForPixel(Window w, int x, int y, std::uint32_t rgb, std::chrono::milliseconds timeout,
+                    std::chrono::microseconds every = std::chrono::microseconds(500));
+  // Presses the key, waits until the pixel shows `rgb` and only then releases the key: the
+  // milliseconds from the key press to its frame read back; nothing after the timeout.
+  std::optional<double> KeyToPixel(Window w, unsigned long keysym, int x, int y, std::uint32_t rgb,
+                                   std::chrono::milliseconds timeout);
 
  private:
+  void Key(unsigned long keysym, bool down);
+
   pid_t pid_ = -1;
   std::string name_;
   Display* dpy_ = nullptr;

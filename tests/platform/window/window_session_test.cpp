@@ -241,33 +241,46 @@ TEST_F(WindowSession, HandOverKeepsTheWindowAndTheProgramNamesIt) {
   EXPECT_EQ(a.width, 1280);
 }
 
-// From the key going down to its frame on the virtual screen: a small change (the block
-// changes colour) and a whole new screen (text mode to graphics and back).
+// From the key going down to its frame read back from the virtual screen: small changes (the
+// block changes colour, a text cell changes colour) and whole new screens (text mode to
+// graphics and back). The key is released only once its frame is seen, so that nothing the
+// test does itself is counted.
 TEST_F(WindowSession, KeyPressToFrameIsQuick) {
   auto [probe, w] = Start();
   ASSERT_NE(w, 0u);
-  auto median = [](std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+  std::vector<double> small, text, whole;
+  auto time = [&](std::vector<double>& into, char key, int x, int y, std::uint32_t rgb) {
+    const auto ms = X().KeyToPixel(w, static_cast<unsigned long>(key), x, y, rgb, 2s);
+    if (ms) into.push_back(*ms);
+    return ms.has_value();
   };
-  auto since = [](Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); };
-  std::vector<double> small, whole;
-  for (int i = 0; i < 5; ++i) {
-    auto pressed = X().Type(w, 'g');
-    ASSERT_TRUE(X().WaitForPixel(w, 185, 68, kYellow, 2s));
-    whole.push_back(since(pressed));
-    pressed = X().Type(w, 'b');
-    ASSERT_TRUE(X().WaitForPixel(w, 185, 68, 0x55FF55, 2s));
-    small.push_back(since(pressed));
-    pressed = X().Type(w, 't');
-    ASSERT_TRUE(X().WaitForPixel(w, 185, 68, 0x000000, 2s));
-    whole.push_back(since(pressed));
+  // The block at x 100..199, y 50..59 of 1024 x 768, scaled by 1.25; the text cell at row 2,
+  // column 6 of 640 x 400, scaled by 2 across and 2.4 down.
+  constexpr std::uint32_t kGreen = 0x55FF55, kTextGreen = 0x00AA00, kTextRed = 0xAA0000;
+  for (int i = 0; i < 6; ++i) {
+    ASSERT_TRUE(time(whole, 'g', 185, 68, kYellow));
+    for (int j = 0; j < 3; ++j) {
+      ASSERT_TRUE(time(small, 'b', 185, 68, kGreen));
+      ASSERT_TRUE(time(small, 'b', 185, 68, kYellow));
+    }
+    ASSERT_TRUE(time(whole, 't', 185, 68, 0x000000));
+    for (int j = 0; j < 3; ++j) {
+      ASSERT_TRUE(time(text, 'x', 103, 95, kTextGreen));
+      ASSERT_TRUE(time(text, 'x', 103, 95, kTextRed));
+    }
   }
-  std::printf("key press to frame: small change median %.2f ms, whole screen median %.2f ms\n", median(small),
-              median(whole));
-  RecordProperty("key_to_frame_small_ms", std::to_string(median(small)));
-  RecordProperty("key_to_frame_whole_ms", std::to_string(median(whole)));
-  EXPECT_LT(median(small), 50.0);  // loose: shared test machines
+  auto report = [this](const char* what, std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const double median = v[v.size() / 2];
+    std::printf("key press to frame, %s: median %.2f ms, min %.2f, 90th percentile %.2f, max %.2f (%zu presses)\n",
+                what, median, v.front(), v[v.size() * 9 / 10], v.back(), v.size());
+    RecordProperty(std::string("key_to_frame_") + what + "_ms", std::to_string(median));
+    return median;
+  };
+  const double smallMedian = report("small", small);
+  report("text", text);
+  report("whole", whole);
+  EXPECT_LT(smallMedian, 50.0);  // loose: shared test machines
 }
 
 TEST_F(WindowSession, WindowProgramIsIdleWhileThePlayerThinks) {
