@@ -68,9 +68,10 @@ void GfxCircle(int x, int y, int radius, int rop) {
   }
 
   std::int64_t points = 0;
+  const Pen pen(s);
   auto draw = [&](int px, int py) {
     ++points;
-    Plot(s, px, py);
+    pen.Plot(px, py);
   };
 
   // Phase 1: the rows near the horizontal diameter.

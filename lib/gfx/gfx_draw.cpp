@@ -32,18 +32,24 @@ bool HasSurface(const GfxState& s) {
          s.clip.bottom < platform::kScreenHeight;
 }
 
-void TouchBank(GfxState& s, std::uint32_t address) {
-  if (s.desc.driver != kDriverBanked16) return;
-  const auto bank = static_cast<std::uint16_t>(address >> 16);
-  if (bank == s.svga.currentBank) return;
-  s.svga.currentBank = bank;
-  ++s.svga.bankSelections;
+void TouchRow(GfxState& s, int y, int left, int right) {
+  TouchBank(s, Address(s, left, y));
+  TouchBank(s, Address(s, right, y));
 }
 
-void TouchRow(GfxState& s, int y, int left, int right) {
-  const std::uint32_t row = static_cast<std::uint32_t>(y) * s.desc.bytesPerRow;
-  TouchBank(s, row + static_cast<std::uint32_t>(left / 8));
-  TouchBank(s, row + static_cast<std::uint32_t>(right / 8));
+void TouchRows(GfxState& s, int top, int bottom, int left, int right) {
+  if (s.desc.driver != kDriverBanked16 || bottom < top) return;
+  const std::uint32_t first = Address(s, left, top);
+  const std::uint32_t last = Address(s, right, bottom);
+  TouchBank(s, first);
+  if ((first >> 16) == (last >> 16)) return;
+  // When no row is wider than a row of video memory the addresses only ever grow, and by
+  // less than a bank at a time: the touches select every bank from the first to the last.
+  if (right / 8 - left / 8 <= s.desc.bytesPerRow) {
+    for (std::uint32_t bank = (first >> 16) + 1; bank <= (last >> 16); ++bank) TouchBank(s, bank << 16);
+    return;
+  }
+  for (int y = top; y <= bottom; ++y) TouchRow(s, y, left, right);
 }
 
 int EffectiveLength(const GfxState& s, int length) {
@@ -65,52 +71,61 @@ bool StyleWalk::Next() {
   return bit;
 }
 
-bool InClip(const GfxState& s, int x, int y) {
-  return x >= s.clip.left && x <= s.clip.right && y >= s.clip.top && y <= s.clip.bottom;
-}
-
 std::uint8_t* Surface() { return platform::machine().Pixels(); }
 
 std::uint8_t* PixelAt(int x, int y) { return Surface() + static_cast<std::size_t>(y) * platform::kScreenWidth + x; }
 
+Pen::Pen(GfxState& state)
+    : s(state), on(HasSurface(state)), ink(InkFor(state, state.rop)), surface(on ? Surface() : nullptr) {}
+
 namespace {
 
-std::uint32_t Address(const GfxState& s, int x, int y) {
-  return static_cast<std::uint32_t>(y) * s.desc.bytesPerRow + static_cast<std::uint32_t>(x / 8);
-}
-
-void Put(GfxState& s, int x, int y, Combine op, std::uint8_t color) {
-  TouchBank(s, Address(s, x, y));
-  std::uint8_t* p = PixelAt(x, y);
-  *p = Apply(*p, op, color) & 0x0F;
+// Row-sized runs: eight bytes a store, the last store overlapping, where the compiler's own
+// inline memset would start a string instruction for every row of a small box.
+void FillRun(std::uint8_t* p, std::size_t n, std::uint8_t c) {
+  if (n < 8) {
+    for (std::size_t i = 0; i < n; ++i) p[i] = c;
+    return;
+  }
+  if (n >= 256) {
+    std::memset(p, c, n);
+    return;
+  }
+  const std::uint64_t w = c * 0x0101010101010101ull;
+  for (std::size_t i = 0; i + 8 <= n; i += 8) std::memcpy(p + i, &w, sizeof w);
+  std::memcpy(p + n - 8, &w, sizeof w);
 }
 
 void CombineRun(std::uint8_t* p, std::size_t n, Combine op, std::uint8_t c) {
   switch (op) {
-    case Combine::kReplace: std::memset(p, c, n); break;
+    case Combine::kReplace: FillRun(p, n, c); break;
     case Combine::kXor: for (std::size_t i = 0; i < n; ++i) p[i] ^= c; break;
     case Combine::kOr: for (std::size_t i = 0; i < n; ++i) p[i] |= c; break;
     case Combine::kAnd: for (std::size_t i = 0; i < n; ++i) p[i] &= c; break;
   }
 }
 
-}  // namespace
-
-void Plot(GfxState& s, int x, int y) {
-  if (!HasSurface(s) || !InClip(s, x, y)) return;
-  const Ink ink = InkFor(s, s.rop);
-  Put(s, x, y, ink.op, ink.color);
+// Every `stride`-th byte from p, n of them, combined and cut to 4 bits; one loop per
+// operation so the switch stays out of the pixel loop.
+template <Combine op>
+void CombineColumnAs(std::uint8_t* p, int n, std::uint8_t c) {
+  for (int i = 0; i < n; ++i, p += platform::kScreenWidth) *p = Apply(*p, op, c) & 0x0F;
 }
 
-void PlotStyled(GfxState& s, int x, int y, bool styleBit) {
-  if (!HasSurface(s) || !InClip(s, x, y)) return;
-  const Ink ink = InkFor(s, s.rop);
-  if (styleBit) {
-    Put(s, x, y, ink.op, ink.color);
-  } else if (ink.magnitude == 1) {
-    Put(s, x, y, Combine::kReplace, ink.other);
+void CombineColumn(std::uint8_t* p, int n, Combine op, std::uint8_t c) {
+  switch (op) {
+    case Combine::kXor: CombineColumnAs<Combine::kXor>(p, n, c); break;
+    case Combine::kReplace: CombineColumnAs<Combine::kReplace>(p, n, c); break;
+    case Combine::kOr: CombineColumnAs<Combine::kOr>(p, n, c); break;
+    case Combine::kAnd: CombineColumnAs<Combine::kAnd>(p, n, c); break;
   }
 }
+
+}  // namespace
+
+void Plot(GfxState& s, int x, int y) { Pen(s).Plot(x, y); }
+
+void PlotStyled(GfxState& s, int x, int y, bool styleBit) { Pen(s).PlotStyled(x, y, styleBit); }
 
 void Span(GfxState& s, int y, int left, int right, StyleWalk* style) {
   if (!HasSurface(s)) return;
@@ -122,9 +137,8 @@ void Span(GfxState& s, int y, int left, int right, StyleWalk* style) {
   const Ink ink = InkFor(s, s.rop);
 
   if (style != nullptr && style->active()) {
-    for (int x = left; x <= right; ++x) {
-      PlotStyled(s, x, y, style->Next());
-    }
+    const Pen pen(s);
+    for (int x = left; x <= right; ++x) pen.PutStyled(x, y, style->Next());
     return;
   }
 
@@ -157,13 +171,14 @@ void SolidBox(GfxState& s, int left, int top, int right, int bottom) {
   if (right < left || bottom < top) return;
   const Ink ink = InkFor(s, s.rop);
   const std::uint8_t c = ink.color & 0x0F;
-  for (int y = top; y <= bottom; ++y) TouchRow(s, y, left, right);
+  TouchRows(s, top, bottom, left, right);
   const auto width = static_cast<std::size_t>(right - left + 1);
   if (width == platform::kScreenWidth) {  // whole rows lie next to each other
     CombineRun(PixelAt(0, top), width * static_cast<std::size_t>(bottom - top + 1), ink.op, c);
     return;
   }
-  for (int y = top; y <= bottom; ++y) CombineRun(PixelAt(left, y), width, ink.op, c);
+  std::uint8_t* p = PixelAt(left, top);
+  for (int y = top; y <= bottom; ++y, p += platform::kScreenWidth) CombineRun(p, width, ink.op, c);
 }
 
 void VSpan(GfxState& s, int x, int y1, int y2, StyleWalk* style) {
@@ -174,16 +189,14 @@ void VSpan(GfxState& s, int x, int y1, int y2, StyleWalk* style) {
   if (top > s.clip.bottom || bottom < s.clip.top) return;
   top = std::max<int>(top, s.clip.top);
   bottom = std::min<int>(bottom, s.clip.bottom);
-  const Ink ink = InkFor(s, s.rop);
   if (style != nullptr && style->active()) {
-    for (int y = top; y <= bottom; ++y) PlotStyled(s, x, y, style->Next());
+    const Pen pen(s);
+    for (int y = top; y <= bottom; ++y) pen.PutStyled(x, y, style->Next());
     return;
   }
-  std::uint8_t* p = PixelAt(x, top);
-  for (int y = top; y <= bottom; ++y, p += platform::kScreenWidth) {
-    TouchBank(s, Address(s, x, y));
-    *p = Apply(*p, ink.op, ink.color) & 0x0F;
-  }
+  const Ink ink = InkFor(s, s.rop);
+  TouchRows(s, top, bottom, x, x);
+  CombineColumn(PixelAt(x, top), bottom - top + 1, ink.op, ink.color);
 }
 
 std::uint8_t ReadPixel(GfxState& s, int x, int y) {

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "lib/gfx/gfx_state.h"
+#include "platform/video_state.h"
 
 namespace lib::gfx_detail {
 
@@ -41,9 +42,29 @@ inline std::uint8_t Apply(std::uint8_t pixel, Combine op, std::uint8_t color) {
 bool HasSurface(const GfxState& s);
 
 // Records the bank of an access at a linear video-memory address; a new bank counts as
-// one bank selection.
-void TouchBank(GfxState& s, std::uint32_t address);
+// one bank selection. Inline: drawing loops call it for every row or pixel.
+inline void TouchBank(GfxState& s, std::uint32_t address) {
+  if (s.desc.driver != kDriverBanked16) return;
+  const auto bank = static_cast<std::uint16_t>(address >> 16);
+  if (bank == s.svga.currentBank) return;
+  s.svga.currentBank = bank;
+  ++s.svga.bankSelections;
+}
+
+// Linear video-memory address of pixel (x, y).
+inline std::uint32_t Address(const GfxState& s, int x, int y) {
+  return static_cast<std::uint32_t>(y) * s.desc.bytesPerRow + static_cast<std::uint32_t>(x / 8);
+}
+
+// The first and the last pixel of a row span, as drawing it pixel by pixel would select.
 void TouchRow(GfxState& s, int y, int left, int right);
+// TouchRow for every row from top to bottom (x within 0..1023). Every address involved lies
+// between the first and the last one, so when those share a bank, one touch does it all.
+void TouchRows(GfxState& s, int top, int bottom, int left, int right);
+
+inline bool InClip(const GfxState& s, int x, int y) {
+  return x >= s.clip.left && x <= s.clip.right && y >= s.clip.top && y <= s.clip.bottom;
+}
 
 // Effective number of pattern or style bytes: those before the first 0 byte.
 int EffectiveLength(const GfxState& s, int length);
@@ -62,10 +83,40 @@ class StyleWalk {
   std::uint8_t mask_ = 0x80;
 };
 
-bool InClip(const GfxState& s, int x, int y);
 // The machine's pixel surface: drawing loops take it once, not per pixel.
 std::uint8_t* Surface();
 std::uint8_t* PixelAt(int x, int y);
+
+// Point drawing with what a call needs looked up once: the surface, the clip check and the
+// ink of s.rop. Put and PutStyled take a pixel already known to be inside the clip.
+struct Pen {
+  explicit Pen(GfxState& state);
+
+  void Put(int x, int y, Combine op, std::uint8_t color) const {
+    TouchBank(s, Address(s, x, y));
+    std::uint8_t* p = surface + static_cast<std::size_t>(y) * platform::kScreenWidth + x;
+    *p = Apply(*p, op, color) & 0x0F;
+  }
+  // A 0 bit of the line style draws the other colour for rop +-1 only.
+  void PutStyled(int x, int y, bool styleBit) const {
+    if (styleBit) {
+      Put(x, y, ink.op, ink.color);
+    } else if (ink.magnitude == 1) {
+      Put(x, y, Combine::kReplace, ink.other);
+    }
+  }
+  void Plot(int x, int y) const {
+    if (on && InClip(s, x, y)) Put(x, y, ink.op, ink.color);
+  }
+  void PlotStyled(int x, int y, bool styleBit) const {
+    if (on && InClip(s, x, y)) PutStyled(x, y, styleBit);
+  }
+
+  GfxState& s;
+  bool on;  // the mode has a surface
+  Ink ink;
+  std::uint8_t* surface;
+};
 
 // One pixel with the state's raster operation (s.rop), when inside the clip rectangle.
 void Plot(GfxState& s, int x, int y);

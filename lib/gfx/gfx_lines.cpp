@@ -33,13 +33,14 @@ void DiagonalLine(GfxState& s, int x1, int y1, int x2, int y2) {
   int error = 2 * minor - major;
   int x = x1;
   int y = y1;
+  const Pen pen(s);
   for (int i = 0; i <= major; ++i) {
     const bool bit = style.active() ? style.Next() : true;
     if (InClip(s, x, y)) {
       if (style.active()) {
-        PlotStyled(s, x, y, bit);
+        pen.PutStyled(x, y, bit);
       } else {
-        Plot(s, x, y);
+        pen.Put(x, y, pen.ink.op, pen.ink.color);
       }
     }
     if (xMajor) {

@@ -1,12 +1,12 @@
 // Graphic text: the registered font, normal, doubled, widened and turned.
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <vector>
 
 #include "lib/gfx/gfx.h"
 #include "lib/gfx/gfx_draw.h"
+#include "lib/gfx/gfx_glyph.h"
 #include "platform/machine.h"
 
 namespace lib {
@@ -46,38 +46,6 @@ std::uint8_t GlyphRow(const FontView& f, int c, int r) {
   return at < f.bytes.size() ? f.bytes[at] : 0;
 }
 
-// One 8-pixel wide glyph of `rows` row bytes at (x, y) on `surface`. rop 0 XORs the 1 bits,
-// 1 paints the whole cell (0 bits in the background), 2 paints the 1 bits only. Banks are
-// recorded per row: the pixels of a row lie in ascending addresses, so the first and the last
-// pixel drawn select every bank that pixel by pixel would.
-void DrawGlyph(GfxState& s, std::uint8_t* surface, int x, int y, std::span<const std::uint8_t> rows, int rop,
-               std::uint8_t fg, std::uint8_t bg) {
-  const int from = std::max(0, s.clip.left - x);
-  const int to = std::min(7, s.clip.right - x);
-  if (from > to) return;
-  const auto inClip = static_cast<std::uint8_t>((0xFF >> from) & (0xFF << (7 - to)));
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    const int py = y + static_cast<int>(r);
-    if (py < s.clip.top || py > s.clip.bottom) continue;
-    const std::uint8_t bits = rows[r];
-    const auto drawn = static_cast<std::uint8_t>((rop == 1 ? 0xFF : bits) & inClip);
-    if (drawn == 0) continue;
-    const int first = std::countl_zero(drawn);
-    const int last = 7 - std::countr_zero(drawn);
-    const std::uint32_t row = static_cast<std::uint32_t>(py) * s.desc.bytesPerRow;
-    TouchBank(s, row + static_cast<std::uint32_t>((x + first) / 8));
-    TouchBank(s, row + static_cast<std::uint32_t>((x + last) / 8));
-    std::uint8_t* p = surface + static_cast<std::size_t>(py) * platform::kScreenWidth + x;
-    for (int i = first; i <= last; ++i) {
-      if ((bits & (0x80 >> i)) != 0) {
-        p[i] = rop == 0 ? (p[i] ^ fg) & 0x0F : fg;
-      } else if (rop == 1) {
-        p[i] = bg;
-      }
-    }
-  }
-}
-
 // Anticlockwise quarter turn of an 8 x 8 glyph (upwards text); `down` adds a half turn.
 std::array<std::uint8_t, 8> TurnGlyph(const std::array<std::uint8_t, 8>& g, bool down) {
   std::array<std::uint8_t, 8> t{};
@@ -101,15 +69,6 @@ std::array<std::uint8_t, 8> TurnGlyph(const std::array<std::uint8_t, 8>& g, bool
     t = d;
   }
   return t;
-}
-
-// Doubles each bit: the left byte from bits 7..4, the right byte from bits 3..0.
-std::uint8_t DoubleNibble(std::uint8_t nibble) {
-  std::uint8_t out = 0;
-  for (int i = 0; i < 4; ++i) {
-    if (nibble & (1 << i)) out |= static_cast<std::uint8_t>(3 << (2 * i));
-  }
-  return out;
 }
 
 int DrawText(std::string_view text, int xArg, int yArg, int ropArg, Size size, Turn turn) {
@@ -161,36 +120,27 @@ int DrawText(std::string_view text, int xArg, int yArg, int ropArg, Size size, T
 
   if (HasSurface(s)) {
     std::uint8_t* surface = Surface();  // once per call, not per pixel
-    // Glyphs have at most 255 rows, doubled for the large size.
-    std::array<std::uint8_t, 256> glyph{};
-    std::array<std::uint8_t, 512> left{};
-    std::array<std::uint8_t, 512> right{};
+    const GlyphInk ink{rop, fg, bg};
+    const bool doubled = size != Size::kNormal;
+    const int repeat = size == Size::kLarge ? 2 : 1;
+    std::array<std::uint8_t, 256> glyph;  // a glyph the table does not hold whole, or turned
     for (int i = 0; i < n; ++i) {
       const int c = static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]);
-      std::size_t rows = static_cast<std::size_t>(font.rows);
-      for (int r = 0; r < font.rows; ++r) glyph[static_cast<std::size_t>(r)] = GlyphRow(font, c, r);
+      const std::uint8_t* rows = glyph.data();
+      int count = font.rows;
       if (turn != Turn::kNone) {
         std::array<std::uint8_t, 8> g8{};
-        std::copy_n(glyph.begin(), 8, g8.begin());
-        const auto t = TurnGlyph(g8, turn == Turn::kDown);
-        std::copy(t.begin(), t.end(), glyph.begin());
-        rows = t.size();
-      }
-      const std::span<const std::uint8_t> shape(glyph.data(), rows);
-      if (size == Size::kNormal) {
-        DrawGlyph(s, surface, x, y, shape, rop, fg, bg);
+        for (int r = 0; r < 8 && r < font.rows; ++r) g8[static_cast<std::size_t>(r)] = GlyphRow(font, c, r);
+        const auto turned = TurnGlyph(g8, turn == Turn::kDown);
+        std::copy(turned.begin(), turned.end(), glyph.begin());
+        count = static_cast<int>(turned.size());
+      } else if (const std::size_t at = static_cast<std::size_t>(c) * font.bytesPerGlyph;
+                 at + static_cast<std::size_t>(count) <= font.bytes.size()) {
+        rows = font.bytes.data() + at;
       } else {
-        const std::size_t repeat = size == Size::kLarge ? 2 : 1;
-        std::size_t k = 0;
-        for (const std::uint8_t b : shape) {
-          for (std::size_t j = 0; j < repeat; ++j, ++k) {
-            left[k] = DoubleNibble(b >> 4);
-            right[k] = DoubleNibble(b & 0x0F);
-          }
-        }
-        DrawGlyph(s, surface, x, y, std::span<const std::uint8_t>(left.data(), k), rop, fg, bg);
-        DrawGlyph(s, surface, x + 8, y, std::span<const std::uint8_t>(right.data(), k), rop, fg, bg);
+        for (int r = 0; r < count; ++r) glyph[static_cast<std::size_t>(r)] = GlyphRow(font, c, r);
       }
+      DrawGlyphCell(s, surface, x, y, rows, count, repeat, doubled, ink);
       switch (turn) {
         case Turn::kNone: x += hstep; break;
         case Turn::kDown: y += step; break;

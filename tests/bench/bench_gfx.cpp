@@ -1,8 +1,11 @@
 // Graphics package timings: a full-screen box against a plain memset of the surface, a
-// full-screen image put of four strips, and a line of 100 characters of text.
+// full-screen image put of four strips, a line of 100 characters of text, and the pieces the
+// boards are made of: a grid of large letters, rows of small marks, cell boxes, grid lines,
+// frames and diagonals.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "lib/gfx/gfx.h"
@@ -73,5 +76,82 @@ void BM_Text100Characters(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Text100Characters);
+
+// Letter Hunt's board: 30 rows of 59 single large letters, as one call each.
+void BM_TextLargeLetterGrid(benchmark::State& state) {
+  SetUpScreen();
+  int height = 0;
+  shell::FontArray font;
+  shell::LoadFontA(height, font);
+  for (auto _ : state) {
+    for (int r = 0; r < 30; ++r) {
+      for (int c = 0; c < 59; ++c) {
+        lib::GfxTextLarge(std::string(1, static_cast<char>('A' + (r + c) % 26)), 8 + 17 * c, 40 + 24 * r, 2);
+      }
+    }
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_TextLargeLetterGrid)->Unit(benchmark::kMicrosecond);
+
+// Pencil marks: three digits a text, three texts a cell, 28 x 19 cells, in every raster
+// operation a board uses.
+void BM_TextMarkRows(benchmark::State& state) {
+  SetUpScreen();
+  lib::GfxSetCharAdvance(11);
+  for (auto _ : state) {
+    for (int cell = 0; cell < 28 * 19; ++cell) {
+      const int x = 20 + 36 * (cell % 28);
+      const int y = 40 + 36 * (cell / 28);
+      lib::GfxText("123", x, y, 2);
+      lib::GfxText("456", x, y + 11, 1);
+      lib::GfxText("789", x, y + 22, 0);
+    }
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_TextMarkRows)->Unit(benchmark::kMicrosecond);
+
+// 28 x 19 cell boxes of 34 x 34 pixels, filled and then XORed as a cursor box would be.
+void BM_FillBoxCells(benchmark::State& state) {
+  SetUpScreen();
+  for (auto _ : state) {
+    for (int cell = 0; cell < 28 * 19; ++cell) {
+      const int x = 20 + 36 * (cell % 28);
+      const int y = 40 + 36 * (cell / 28);
+      lib::GfxFillBox(x, y, x + 33, y + 33, 1);
+      lib::GfxFillBox(x, y, x + 33, y + 33, 0);
+    }
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FillBoxCells)->Unit(benchmark::kMicrosecond);
+
+// Grid lines across the whole board: 56 vertical and 38 horizontal.
+void BM_GridLines(benchmark::State& state) {
+  SetUpScreen();
+  for (auto _ : state) {
+    for (int c = 0; c < 56; ++c) lib::GfxLine(18 + 18 * c, 38, 18 + 18 * c, 730, 2);
+    for (int r = 0; r < 38; ++r) lib::GfxLine(18, 38 + 18 * r, 1010, 38 + 18 * r, 2);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_GridLines)->Unit(benchmark::kMicrosecond);
+
+// A frame and two diagonals in each of 28 x 19 cells.
+void BM_FramesAndDiagonals(benchmark::State& state) {
+  SetUpScreen();
+  for (auto _ : state) {
+    for (int cell = 0; cell < 28 * 19; ++cell) {
+      const int x = 20 + 36 * (cell % 28);
+      const int y = 40 + 36 * (cell / 28);
+      lib::GfxFrameBox(x, y, x + 33, y + 33, 0);
+      lib::GfxLine(x, y, x + 33, y + 33, 1);
+      lib::GfxLine(x + 1, y, x + 33, y + 32, 1);
+    }
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FramesAndDiagonals)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,0 +1,168 @@
+// Glyph cells. Text is most of what the boards draw, so a cell wholly inside the clip
+// rectangle and one bank is drawn 8 pixels at a time through a byte-to-mask table; any other
+// cell goes pixel by pixel with a bank touch per row.
+#include "lib/gfx/gfx_glyph.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <span>
+
+#include "lib/gfx/gfx_draw.h"
+#include "platform/video_state.h"
+
+namespace lib::gfx_detail {
+
+namespace {
+
+constexpr int kStride = platform::kScreenWidth;
+
+// Byte i of kPixelMask[b] (in memory order) is FFh where bit 7 - i of b is set.
+constexpr std::array<std::uint64_t, 256> kPixelMask = [] {
+  std::array<std::uint64_t, 256> t{};
+  for (int b = 0; b < 256; ++b) {
+    std::array<std::uint8_t, 8> bytes{};
+    for (int i = 0; i < 8; ++i) bytes[i] = (b & (0x80 >> i)) != 0 ? 0xFF : 0x00;
+    t[b] = std::bit_cast<std::uint64_t>(bytes);
+  }
+  return t;
+}();
+
+// A nibble with each bit doubled: the left half of a doubled row from bits 7..4, the right
+// half from bits 3..0.
+constexpr std::array<std::uint8_t, 16> kDoubledNibble = [] {
+  std::array<std::uint8_t, 16> t{};
+  for (int n = 0; n < 16; ++n) {
+    for (int i = 0; i < 4; ++i) {
+      if (n & (1 << i)) t[n] |= static_cast<std::uint8_t>(3 << (2 * i));
+    }
+  }
+  return t;
+}();
+
+constexpr std::uint64_t kLowNibbles = 0x0F0F0F0F0F0F0F0Full;
+
+std::uint64_t Spread(std::uint8_t c) { return c * 0x0101010101010101ull; }
+
+// Eight pixels at p under mask m (FFh bytes where the glyph bit is set).
+template <int rop>
+void PutRow(std::uint8_t* p, std::uint64_t m, std::uint64_t fg, std::uint64_t bg) {
+  std::uint64_t w;
+  if constexpr (rop == 1) {
+    w = (fg & m) | (bg & ~m);
+  } else {
+    if (m == 0) return;
+    std::memcpy(&w, p, sizeof w);
+    if constexpr (rop == 0) {
+      w = (w & ~m) | ((w ^ fg) & kLowNibbles & m);
+    } else {
+      w = (w & ~m) | (fg & m);
+    }
+  }
+  std::memcpy(p, &w, sizeof w);
+}
+
+// The whole cell, known to lie inside the clip rectangle; true when a pixel was drawn.
+template <int rop, bool doubled>
+bool PutCell(std::uint8_t* p, const std::uint8_t* rows, int count, int repeat, std::uint64_t fg,
+             std::uint64_t bg) {
+  std::uint8_t any = 0;
+  for (int r = 0; r < count; ++r) {
+    const std::uint8_t b = rows[r];
+    any |= b;
+    if (rop != 1 && b == 0) {
+      p += repeat * kStride;
+      continue;
+    }
+    const std::uint64_t left = doubled ? kPixelMask[kDoubledNibble[b >> 4]] : kPixelMask[b];
+    const std::uint64_t right = doubled ? kPixelMask[kDoubledNibble[b & 0x0F]] : 0;
+    for (int j = 0; j < repeat; ++j, p += kStride) {
+      PutRow<rop>(p, left, fg, bg);
+      if constexpr (doubled) PutRow<rop>(p + 8, right, fg, bg);
+    }
+  }
+  return rop == 1 ? count > 0 && repeat > 0 : any != 0;
+}
+
+template <int rop>
+bool PutCellAs(bool doubled, std::uint8_t* p, const std::uint8_t* rows, int count, int repeat,
+               std::uint64_t fg, std::uint64_t bg) {
+  return doubled ? PutCell<rop, true>(p, rows, count, repeat, fg, bg)
+                 : PutCell<rop, false>(p, rows, count, repeat, fg, bg);
+}
+
+// One 8-pixel wide glyph, pixel by pixel, clipped. Banks are recorded per row: the pixels of a
+// row lie in ascending addresses, so the first and the last pixel drawn select every bank that
+// pixel by pixel would.
+void DrawClipped(GfxState& s, std::uint8_t* surface, int x, int y, std::span<const std::uint8_t> rows,
+                 const GlyphInk& ink) {
+  const int from = std::max(0, s.clip.left - x);
+  const int to = std::min(7, s.clip.right - x);
+  if (from > to) return;
+  const auto inClip = static_cast<std::uint8_t>((0xFF >> from) & (0xFF << (7 - to)));
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const int py = y + static_cast<int>(r);
+    if (py < s.clip.top || py > s.clip.bottom) continue;
+    const std::uint8_t bits = rows[r];
+    const auto drawn = static_cast<std::uint8_t>((ink.rop == 1 ? 0xFF : bits) & inClip);
+    if (drawn == 0) continue;
+    const int first = std::countl_zero(drawn);
+    const int last = 7 - std::countr_zero(drawn);
+    TouchRow(s, py, x + first, x + last);
+    std::uint8_t* p = surface + static_cast<std::size_t>(py) * kStride + x;
+    for (int i = first; i <= last; ++i) {
+      if ((bits & (0x80 >> i)) != 0) {
+        p[i] = ink.rop == 0 ? (p[i] ^ ink.fg) & 0x0F : ink.fg;
+      } else if (ink.rop == 1) {
+        p[i] = ink.bg;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void DrawGlyphCell(GfxState& s, std::uint8_t* surface, int x, int y, const std::uint8_t* rows,
+                   int count, int repeat, bool doubled, const GlyphInk& ink) {
+  const int width = doubled ? 16 : 8;
+  const int height = count * repeat;
+  if (height <= 0) return;
+  const int right = x + width - 1;
+  const int bottom = y + height - 1;
+  const bool inside = x >= s.clip.left && right <= s.clip.right && y >= s.clip.top &&
+                      bottom <= s.clip.bottom;
+  if (inside && (Address(s, x, y) >> 16) == (Address(s, right, bottom) >> 16)) {
+    std::uint8_t* p = surface + static_cast<std::size_t>(y) * kStride + x;
+    const std::uint64_t fg = Spread(ink.fg);
+    const std::uint64_t bg = Spread(ink.bg);
+    bool drawn;
+    switch (ink.rop) {
+      case 0: drawn = PutCellAs<0>(doubled, p, rows, count, repeat, fg, bg); break;
+      case 1: drawn = PutCellAs<1>(doubled, p, rows, count, repeat, fg, bg); break;
+      default: drawn = PutCellAs<2>(doubled, p, rows, count, repeat, fg, bg); break;
+    }
+    if (drawn) TouchBank(s, Address(s, x, y));  // the one bank of every pixel of the cell
+    return;
+  }
+
+  if (!doubled && repeat == 1) {
+    DrawClipped(s, surface, x, y, std::span<const std::uint8_t>(rows, static_cast<std::size_t>(count)), ink);
+    return;
+  }
+  // Glyphs have at most 255 rows, doubled for the large size.
+  std::array<std::uint8_t, 512> left;
+  std::array<std::uint8_t, 512> rightHalf;
+  std::size_t k = 0;
+  for (int r = 0; r < count; ++r) {
+    const std::uint8_t b = rows[r];
+    for (int j = 0; j < repeat && k < left.size(); ++j, ++k) {
+      left[k] = doubled ? kDoubledNibble[b >> 4] : b;
+      rightHalf[k] = kDoubledNibble[b & 0x0F];
+    }
+  }
+  DrawClipped(s, surface, x, y, std::span<const std::uint8_t>(left.data(), k), ink);
+  if (doubled) DrawClipped(s, surface, x + 8, y, std::span<const std::uint8_t>(rightHalf.data(), k), ink);
+}
+
+}  // namespace lib::gfx_detail
