@@ -227,10 +227,9 @@ TEST_F(WindowSession, HandOverKeepsTheWindowAndTheProgramNamesIt) {
   ASSERT_TRUE(X().WaitForPixel(w, 185, 68, kYellow, 2s));
 
   // The next program starts on a blank text screen in the same window.
-  const auto start = Clock::now();
-  X().Type(w, 'h');
-  ASSERT_TRUE(X().WaitForPixel(w, 185, 68, 0x000000, 2s));
-  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  const auto handedOver = X().KeyToPixel(w, 'h', 185, 68, 0x000000, 2s);
+  ASSERT_TRUE(handedOver.has_value());
+  const double ms = *handedOver;
   RecordProperty("handover_ms", std::to_string(ms));
   std::printf("hand-over to the first frame: %.1f ms\n", ms);
   EXPECT_TRUE(probe->WaitForOutput("tail=handed over\n", 2s));
@@ -281,6 +280,27 @@ TEST_F(WindowSession, KeyPressToFrameIsQuick) {
   report("text", text);
   report("whole", whole);
   EXPECT_LT(smallMedian, 50.0);  // loose: shared test machines
+}
+
+// A window made wider than 4:3 and smaller than the screen: the picture keeps its shape in
+// the middle with bars beside it, and later small changes land where the picture now is.
+TEST_F(WindowSession, ResizedWindowKeepsTheShapeAndTakesSmallChanges) {
+  auto [probe, w] = Start();
+  ASSERT_NE(w, 0u);
+  X().Type(w, 'g');
+  ASSERT_TRUE(X().WaitForPixel(w, 185, 68, kYellow, 2s));
+  XResizeWindow(X().dpy(), w, 1000, 600);
+  XSync(X().dpy(), False);
+  // The picture is 800 x 600 from x 100: the block's middle, x 150 y 55 of 1024 x 768, is at
+  // window x 217, y 43.
+  EXPECT_TRUE(X().WaitForPixel(w, 217, 43, kYellow, 2s));
+  EXPECT_EQ(X().PixelAt(w, 185, 68), 0x000000u);
+  EXPECT_EQ(X().PixelAt(w, 50, 43), 0x000000u);   // bar
+  EXPECT_EQ(X().PixelAt(w, 950, 43), 0x000000u);  // bar
+  X().Type(w, 'b');
+  EXPECT_TRUE(X().WaitForPixel(w, 217, 43, 0x55FF55, 2s));
+  X().Type(w, 'q');
+  EXPECT_EQ(probe->WaitForEnd(3s), 0);
 }
 
 TEST_F(WindowSession, WindowProgramIsIdleWhileThePlayerThinks) {
