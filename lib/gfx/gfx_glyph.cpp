@@ -1,6 +1,6 @@
 // Glyph cells. Text is most of what the boards draw, so a cell wholly inside the clip
-// rectangle and one bank is drawn 8 pixels at a time through a byte-to-mask table; any other
-// cell goes pixel by pixel with a bank touch per row.
+// rectangle is drawn 8 pixels at a time through a byte-to-mask table, with one bank touch when
+// the cell lies in one bank; a cell the clip cuts goes pixel by pixel with a touch per row.
 #include "lib/gfx/gfx_glyph.h"
 
 #include <algorithm>
@@ -92,6 +92,29 @@ bool PutCellAs(bool doubled, std::uint8_t* p, const std::uint8_t* rows, int coun
                  : PutCell<rop, false>(p, rows, count, repeat, fg, bg);
 }
 
+// Half `half` (0 left, 1 right) of row byte b.
+std::uint8_t HalfBits(std::uint8_t b, bool doubled, int half) {
+  if (!doubled) return b;
+  return kDoubledNibble[half == 0 ? b >> 4 : b & 0x0F];
+}
+
+// The bank touches of a cell inside the clip rectangle whose pixels span more than one bank,
+// in the order DrawClipped makes them: each half row by row, the first and the last pixel
+// drawn in every row.
+void TouchCellRows(GfxState& s, int x, int y, const std::uint8_t* rows, int count, int repeat,
+                   bool doubled, int rop) {
+  for (int half = 0; half < (doubled ? 2 : 1); ++half) {
+    for (int r = 0; r < count; ++r) {
+      const std::uint8_t bits = HalfBits(rows[r], doubled, half);
+      const auto drawn = static_cast<std::uint8_t>(rop == 1 ? 0xFF : bits);
+      if (drawn == 0) continue;
+      const int left = x + 8 * half + std::countl_zero(drawn);
+      const int right = x + 8 * half + 7 - std::countr_zero(drawn);
+      for (int j = 0; j < repeat; ++j) TouchRow(s, y + r * repeat + j, left, right);
+    }
+  }
+}
+
 // One 8-pixel wide glyph, pixel by pixel, clipped. Banks are recorded per row: the pixels of a
 // row lie in ascending addresses, so the first and the last pixel drawn select every bank that
 // pixel by pixel would.
@@ -132,7 +155,7 @@ void DrawGlyphCell(GfxState& s, std::uint8_t* surface, int x, int y, const std::
   const int bottom = y + height - 1;
   const bool inside = x >= s.clip.left && right <= s.clip.right && y >= s.clip.top &&
                       bottom <= s.clip.bottom;
-  if (inside && (Address(s, x, y) >> 16) == (Address(s, right, bottom) >> 16)) {
+  if (inside) {
     std::uint8_t* p = surface + static_cast<std::size_t>(y) * kStride + x;
     const std::uint64_t fg = Spread(ink.fg);
     const std::uint64_t bg = Spread(ink.bg);
@@ -142,7 +165,12 @@ void DrawGlyphCell(GfxState& s, std::uint8_t* surface, int x, int y, const std::
       case 1: drawn = PutCellAs<1>(doubled, p, rows, count, repeat, fg, bg); break;
       default: drawn = PutCellAs<2>(doubled, p, rows, count, repeat, fg, bg); break;
     }
-    if (drawn) TouchBank(s, Address(s, x, y));  // the one bank of every pixel of the cell
+    if (!drawn) return;
+    if ((Address(s, x, y) >> 16) == (Address(s, right, bottom) >> 16)) {
+      TouchBank(s, Address(s, x, y));  // the one bank of every pixel of the cell
+    } else {
+      TouchCellRows(s, x, y, rows, count, repeat, doubled, ink.rop);
+    }
     return;
   }
 
