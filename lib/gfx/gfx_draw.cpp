@@ -80,8 +80,9 @@ Pen::Pen(GfxState& state)
 
 namespace {
 
-// Row-sized runs: eight bytes a store, the last store overlapping, where the compiler's own
-// inline memset would start a string instruction for every row of a small box.
+// Row-sized runs: eight bytes a store, the last store overlapping. The compiler turns such a
+// loop into its own inline memset, a string instruction whose start-up costs more than a
+// small box row; the empty asm hides that the word is one byte repeated.
 void FillRun(std::uint8_t* p, std::size_t n, std::uint8_t c) {
   if (n < 8) {
     for (std::size_t i = 0; i < n; ++i) p[i] = c;
@@ -91,7 +92,8 @@ void FillRun(std::uint8_t* p, std::size_t n, std::uint8_t c) {
     std::memset(p, c, n);
     return;
   }
-  const std::uint64_t w = c * 0x0101010101010101ull;
+  std::uint64_t w = c * 0x0101010101010101ull;
+  asm("" : "+r"(w));
   for (std::size_t i = 0; i + 8 <= n; i += 8) std::memcpy(p + i, &w, sizeof w);
   std::memcpy(p + n - 8, &w, sizeof w);
 }

@@ -159,15 +159,21 @@ void GfxSetFont(std::span<const std::uint8_t> table, int offset, int rows, int b
 }
 
 void GfxSetFont(std::span<const std::int16_t> table, int offset, int rows, int bytesPerGlyph) {
-  // The integer array's bytes as they lie in memory: low byte first.
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(table.size() * 2);
-  for (std::int16_t e : table) {
-    const auto u = static_cast<std::uint16_t>(e);
-    bytes.push_back(static_cast<std::uint8_t>(u & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(u >> 8));
+  // The integer array's bytes as they lie in memory, low byte first, taken straight into the
+  // registered copy: boards switch fonts several times a redraw, so its storage is reused.
+  GfxState& s = GfxGetState();
+  const std::size_t size = table.size() * 2;
+  const std::size_t want = 256u * static_cast<std::size_t>(bytesPerGlyph & 0xFF);
+  std::size_t n = 0;
+  if (offset >= 0 && static_cast<std::size_t>(offset) < size) n = std::min(want, size - static_cast<std::size_t>(offset));
+  s.font.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t k = static_cast<std::size_t>(offset) + i;
+    const auto u = static_cast<std::uint16_t>(table[k / 2]);
+    s.font[i] = static_cast<std::uint8_t>(k % 2 == 0 ? u & 0xFF : u >> 8);
   }
-  RegisterFont(CopyFrom(bytes, offset, bytesPerGlyph), rows, bytesPerGlyph);
+  s.fontRows = static_cast<std::uint8_t>(rows & 0xFF);
+  s.fontBytesPerGlyph = static_cast<std::uint8_t>(bytesPerGlyph & 0xFF);
 }
 
 void GfxUseRomFont16() {
