@@ -45,36 +45,31 @@ constexpr std::uint64_t kLowNibbles = 0x0F0F0F0F0F0F0F0Full;
 
 std::uint64_t Spread(std::uint8_t c) { return c * 0x0101010101010101ull; }
 
-// Eight pixels at p under mask m (FFh bytes where the glyph bit is set).
+// Eight pixels at p under mask m (FFh bytes where the glyph bit is set). A 0 mask stores the
+// word back as it was: cheaper than a branch that blank rows make hard to predict.
 template <int rop>
 void PutRow(std::uint8_t* p, std::uint64_t m, std::uint64_t fg, std::uint64_t bg) {
   std::uint64_t w;
   if constexpr (rop == 1) {
     w = (fg & m) | (bg & ~m);
   } else {
-    if (m == 0) return;
     std::memcpy(&w, p, sizeof w);
     if constexpr (rop == 0) {
-      w = (w & ~m) | ((w ^ fg) & kLowNibbles & m);
+      w ^= (w ^ ((w ^ fg) & kLowNibbles)) & m;
     } else {
-      w = (w & ~m) | (fg & m);
+      w ^= (w ^ fg) & m;
     }
   }
   std::memcpy(p, &w, sizeof w);
 }
 
 // The whole cell, known to lie inside the clip rectangle; true when a pixel was drawn.
-template <int rop, bool doubled>
-bool PutCell(std::uint8_t* p, const std::uint8_t* rows, int count, int repeat, std::uint64_t fg,
-             std::uint64_t bg) {
+template <int rop, bool doubled, int repeat>
+bool PutCell(std::uint8_t* p, const std::uint8_t* rows, int count, std::uint64_t fg, std::uint64_t bg) {
   std::uint8_t any = 0;
   for (int r = 0; r < count; ++r) {
     const std::uint8_t b = rows[r];
     any |= b;
-    if (rop != 1 && b == 0) {
-      p += repeat * kStride;
-      continue;
-    }
     const std::uint64_t left = doubled ? kPixelMask[kDoubledNibble[b >> 4]] : kPixelMask[b];
     const std::uint64_t right = doubled ? kPixelMask[kDoubledNibble[b & 0x0F]] : 0;
     for (int j = 0; j < repeat; ++j, p += kStride) {
@@ -82,14 +77,15 @@ bool PutCell(std::uint8_t* p, const std::uint8_t* rows, int count, int repeat, s
       if constexpr (doubled) PutRow<rop>(p + 8, right, fg, bg);
     }
   }
-  return rop == 1 ? count > 0 && repeat > 0 : any != 0;
+  return rop == 1 ? count > 0 : any != 0;
 }
 
 template <int rop>
-bool PutCellAs(bool doubled, std::uint8_t* p, const std::uint8_t* rows, int count, int repeat,
+bool PutCellAs(bool doubled, int repeat, std::uint8_t* p, const std::uint8_t* rows, int count,
                std::uint64_t fg, std::uint64_t bg) {
-  return doubled ? PutCell<rop, true>(p, rows, count, repeat, fg, bg)
-                 : PutCell<rop, false>(p, rows, count, repeat, fg, bg);
+  if (!doubled) return PutCell<rop, false, 1>(p, rows, count, fg, bg);
+  if (repeat == 1) return PutCell<rop, true, 1>(p, rows, count, fg, bg);
+  return PutCell<rop, true, 2>(p, rows, count, fg, bg);
 }
 
 // Half `half` (0 left, 1 right) of row byte b.
@@ -155,15 +151,15 @@ void DrawGlyphCell(GfxState& s, std::uint8_t* surface, int x, int y, const std::
   const int bottom = y + height - 1;
   const bool inside = x >= s.clip.left && right <= s.clip.right && y >= s.clip.top &&
                       bottom <= s.clip.bottom;
-  if (inside) {
+  if (inside && (repeat == 1 || (doubled && repeat == 2))) {
     std::uint8_t* p = surface + static_cast<std::size_t>(y) * kStride + x;
     const std::uint64_t fg = Spread(ink.fg);
     const std::uint64_t bg = Spread(ink.bg);
     bool drawn;
     switch (ink.rop) {
-      case 0: drawn = PutCellAs<0>(doubled, p, rows, count, repeat, fg, bg); break;
-      case 1: drawn = PutCellAs<1>(doubled, p, rows, count, repeat, fg, bg); break;
-      default: drawn = PutCellAs<2>(doubled, p, rows, count, repeat, fg, bg); break;
+      case 0: drawn = PutCellAs<0>(doubled, repeat, p, rows, count, fg, bg); break;
+      case 1: drawn = PutCellAs<1>(doubled, repeat, p, rows, count, fg, bg); break;
+      default: drawn = PutCellAs<2>(doubled, repeat, p, rows, count, fg, bg); break;
     }
     if (!drawn) return;
     if ((Address(s, x, y) >> 16) == (Address(s, right, bottom) >> 16)) {
