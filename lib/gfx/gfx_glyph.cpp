@@ -66,10 +66,15 @@ void PutRow(std::uint8_t* p, std::uint64_t m, std::uint64_t fg, std::uint64_t bg
 // The whole cell, known to lie inside the clip rectangle; true when a pixel was drawn.
 template <int rop, bool doubled, int repeat>
 bool PutCell(std::uint8_t* p, const std::uint8_t* rows, int count, std::uint64_t fg, std::uint64_t bg) {
-  std::uint8_t any = 0;
-  for (int r = 0; r < count; ++r) {
+  int first = 0;
+  if constexpr (rop != 1) {  // blank rows at the top and the bottom draw nothing
+    while (count > 0 && rows[count - 1] == 0) --count;
+    while (first < count && rows[first] == 0) ++first;
+    if (first == count) return false;
+    p += first * repeat * kStride;
+  }
+  for (int r = first; r < count; ++r) {
     const std::uint8_t b = rows[r];
-    any |= b;
     const std::uint64_t left = doubled ? kPixelMask[kDoubledNibble[b >> 4]] : kPixelMask[b];
     const std::uint64_t right = doubled ? kPixelMask[kDoubledNibble[b & 0x0F]] : 0;
     for (int j = 0; j < repeat; ++j, p += kStride) {
@@ -77,7 +82,7 @@ bool PutCell(std::uint8_t* p, const std::uint8_t* rows, int count, std::uint64_t
       if constexpr (doubled) PutRow<rop>(p + 8, right, fg, bg);
     }
   }
-  return rop == 1 ? count > 0 : any != 0;
+  return count > 0;
 }
 
 template <int rop>

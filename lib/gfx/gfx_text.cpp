@@ -1,7 +1,9 @@
 // Graphic text: the registered font, normal, doubled, widened and turned.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "lib/gfx/gfx.h"
@@ -167,10 +169,14 @@ void GfxSetFont(std::span<const std::int16_t> table, int offset, int rows, int b
   std::size_t n = 0;
   if (offset >= 0 && static_cast<std::size_t>(offset) < size) n = std::min(want, size - static_cast<std::size_t>(offset));
   s.font.resize(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t k = static_cast<std::size_t>(offset) + i;
-    const auto u = static_cast<std::uint16_t>(table[k / 2]);
-    s.font[i] = static_cast<std::uint8_t>(k % 2 == 0 ? u & 0xFF : u >> 8);
+  if constexpr (std::endian::native == std::endian::little) {
+    if (n > 0) std::memcpy(s.font.data(), reinterpret_cast<const std::uint8_t*>(table.data()) + offset, n);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t k = static_cast<std::size_t>(offset) + i;
+      const auto u = static_cast<std::uint16_t>(table[k / 2]);
+      s.font[i] = static_cast<std::uint8_t>(k % 2 == 0 ? u & 0xFF : u >> 8);
+    }
   }
   s.fontRows = static_cast<std::uint8_t>(rows & 0xFF);
   s.fontBytesPerGlyph = static_cast<std::uint8_t>(bytesPerGlyph & 0xFF);
