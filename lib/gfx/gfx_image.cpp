@@ -53,12 +53,9 @@ void TouchPlaneRows(GfxState& s, int left, int top, int width, int rows) {
   const int l = std::max<int>(left, s.clip.left);
   const int r = std::min<int>(left + width - 1, s.clip.right);
   if (r < l) return;
-  for (int plane = 0; plane < kPlanes; ++plane) {
-    for (int row = 0; row < rows; ++row) {
-      const int y = top + row;
-      if (y >= s.clip.top && y <= s.clip.bottom) TouchRow(s, y, l, r);
-    }
-  }
+  const int t = std::max<int>(top, s.clip.top);
+  const int b = std::min<int>(top + rows - 1, s.clip.bottom);
+  for (int plane = 0; plane < kPlanes; ++plane) TouchRows(s, t, b, l, r);
 }
 
 // Eight pixels at a time: a plane byte spread to one bit in each of eight pixel bytes
