@@ -107,8 +107,8 @@ void CombineRun(std::uint8_t* p, std::size_t n, Combine op, std::uint8_t c) {
   }
 }
 
-// Every `stride`-th byte from p, n of them, combined and cut to 4 bits; one loop per
-// operation so the switch stays out of the pixel loop.
+// n pixels of a column from p downwards, combined and cut to 4 bits; one loop per operation
+// so the switch stays out of the pixel loop.
 template <Combine op>
 void CombineColumnAs(std::uint8_t* p, int n, std::uint8_t c) {
   for (int i = 0; i < n; ++i, p += platform::kScreenWidth) *p = Apply(*p, op, c) & 0x0F;
