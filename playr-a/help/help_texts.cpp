@@ -506,17 +506,11 @@ constexpr HelpTopicVariant kNewPuzzle[] = {{"", kNewPuzzlePages}};
 
 constexpr HelpTopicVariant kNewType[] = {{"", shell::kSelectingNewPuzzleTypePages}};
 
-constexpr HelpPageText kRestartPages[] = {
-    "Press F5 or Alt-R to Re-Start the current\n"
-    "puzzle. If it was never saved, all the work\n"
-    "done on it is lost.\n"
-    "If previously saved, the puzzle will be as\n"
-    "it was at the point it was saved, and only\n"
-    "the changes since then will be lost.\n"
-    "\n"
-    "To clear single letters instead, use the\n"
-    "Spacebar or the Return key on them.\n",
-};
+constexpr auto kRestartText = shell::JoinHelpText(shell::kRestartingOpening,
+                                                  "\n"
+                                                  "To clear single letters instead, use the\n"
+                                                  "Spacebar or the Return key on them.\n");
+constexpr HelpPageText kRestartPages[] = {kRestartText.Page()};
 constexpr HelpTopicVariant kRestart[] = {{"", kRestartPages}};
 
 constexpr HelpTopicVariant kComplete[] = {{"", shell::kCompletingThePuzzlePages}};

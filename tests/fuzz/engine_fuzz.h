@@ -44,19 +44,32 @@ inline void CheckInvariant(const shell::Engine& engine) {
   if (!broken.empty()) Fail(broken);
 }
 
+// How a save reads back.
+enum class SaveReadBack {
+  kExact,    // read back, it packs the same
+  kSettles,  // the load tidies what it reads (entries trimmed, spares re-split), so the first
+             // read may pack differently; read back again, it packs the same
+};
+
 // A save packed by an engine, read back by a fresh engine of the same puzzle, packs the same.
 inline void CheckSaveRoundTrip(const shell::PlayerProgram& program, const shell::EngineRow& row,
                                std::string_view typeCode, const std::string& record,
-                               const std::string& packed) {
+                               const std::string& packed,
+                               SaveReadBack readBack = SaveReadBack::kExact) {
   if (packed.size() != static_cast<std::size_t>(row.recordSize)) Fail("save of the wrong size");
   testsupport::EngineHarness again(program, row, typeCode, record, packed);
   if (!again.Parsed()) Fail("the record was refused the second time");
   CheckInvariant(again.engine());
-  if (again.engine().PackSave() != packed) Fail("a save read back packs differently");
+  const std::string repacked = again.engine().PackSave();
+  if (repacked == packed) return;
+  if (readBack == SaveReadBack::kExact) Fail("a save read back packs differently");
+  testsupport::EngineHarness third(program, row, typeCode, record, repacked);
+  if (third.engine().PackSave() != repacked) Fail("a save read back twice packs differently");
 }
 
 inline int FuzzEngine(const shell::PlayerProgram& program, const shell::EngineRow& row,
-                      std::string_view typeCode, const std::uint8_t* data, std::size_t size) {
+                      std::string_view typeCode, const std::uint8_t* data, std::size_t size,
+                      SaveReadBack readBack = SaveReadBack::kExact) {
   if (size < 1) return 0;
   const bool hasSave = (data[0] & 1) != 0;
   const std::size_t recordSize = static_cast<std::size_t>(row.recordSize);
@@ -90,7 +103,7 @@ inline int FuzzEngine(const shell::PlayerProgram& program, const shell::EngineRo
     CheckInvariant(play.engine());
     packed = play.engine().PackSave();
   }
-  CheckSaveRoundTrip(program, row, typeCode, record, packed);
+  CheckSaveRoundTrip(program, row, typeCode, record, packed, readBack);
 
   // Complete on the saved state finishes the puzzle.
   testsupport::EngineHarness done(program, row, typeCode, record, packed);
