@@ -486,8 +486,6 @@ constexpr HelpTopicVariant kTips[] = {
 
 // ---- topics 5 to 9 -----------------------------------------------------------------------
 
-constexpr HelpTopicVariant kSaving[] = {{"", shell::kSavingPuzzlesPages}};
-
 constexpr HelpPageText kNewPuzzlePages[] = {
     "Press F3 or Alt-L to load a new puzzle of \n"
     "the same type. A full-screen list shows the\n"
@@ -503,8 +501,6 @@ constexpr HelpPageText kNewPuzzlePages[] = {
     "first available puzzle of that difficulty.\n",
 };
 constexpr HelpTopicVariant kNewPuzzle[] = {{"", kNewPuzzlePages}};
-
-constexpr HelpTopicVariant kNewType[] = {{"", shell::kSelectingNewPuzzleTypePages}};
 
 constexpr auto kRestartText = shell::JoinHelpText(shell::kRestartingOpening,
                                                   "\n"
@@ -607,28 +603,22 @@ constexpr HelpPageText kShowErrorsPages[] = {
 };
 constexpr HelpTopicVariant kShowErrors[] = {{"", kShowErrorsPages}};
 
-// ---- topics 1, 13 and 14 -----------------------------------------------------------------
-
-constexpr HelpTopicVariant kHelpWithHelp[] = {{"", shell::kHelpWithHelpPages}};
-constexpr HelpTopicVariant kOptionMenu[] = {{"", shell::kOptionMenuPages}};
-constexpr HelpTopicVariant kLeaving[] = {{"", shell::kLeavingTheProgramPages}};
-
 constexpr shell::HelpBook kHelpBookA{
     .topics = {{
-        {"Help with Help", kHelpWithHelp},
+        shell::kHelpWithHelpTopic,
         {"Puzzle Description", kDescription},
         {"Puzzle Instructions", kInstructions},
         {"Puzzle Solving Tips", kTips},
-        {"Saving Puzzles", kSaving},
+        shell::kSavingPuzzlesTopic,
         {"Selecting a New Puzzle", kNewPuzzle},
-        {"Selecting a New Puzzle Type", kNewType},
+        shell::kSelectingNewPuzzleTypeTopic,
         {"Re-Starting a Puzzle", kRestart},
         {"Completing the Puzzle", kComplete},
         {"Giving an Answer", kGiveAnswer},
         {"", kTopic11},
         {"Showing Errors", kShowErrors},
-        {"Displaying The Option Menu", kOptionMenu},
-        {"Leaving the Program", kLeaving},
+        shell::kOptionMenuTopic,
+        shell::kLeavingTheProgramTopic,
     }},
     .middlePage = shell::HelpMiddlePage::kUpThenDown,
     .fonts = shell::HelpFonts::kEntriesInFontA,

@@ -139,4 +139,23 @@ inline constexpr HelpPageText kLeavingTheProgramPages[] = {
     "puzzle or type of puzzle.\n",
 };
 
+// The shared topics as a book lists them, entry and pages, for every type code.
+inline constexpr HelpTopicVariant kHelpWithHelpVariants[] = {{"", kHelpWithHelpPages}};
+inline constexpr HelpTopicVariant kSavingPuzzlesVariants[] = {{"", kSavingPuzzlesPages}};
+inline constexpr HelpTopicVariant kSelectingNewPuzzleVariants[] = {{"", kSelectingNewPuzzlePages}};
+inline constexpr HelpTopicVariant kSelectingNewPuzzleTypeVariants[] = {
+    {"", kSelectingNewPuzzleTypePages}};
+inline constexpr HelpTopicVariant kOptionMenuVariants[] = {{"", kOptionMenuPages}};
+inline constexpr HelpTopicVariant kLeavingTheProgramVariants[] = {{"", kLeavingTheProgramPages}};
+
+inline constexpr HelpTopic kHelpWithHelpTopic{"Help with Help", kHelpWithHelpVariants};
+inline constexpr HelpTopic kSavingPuzzlesTopic{"Saving Puzzles", kSavingPuzzlesVariants};
+inline constexpr HelpTopic kSelectingNewPuzzleTopic{"Selecting a New Puzzle",
+                                                    kSelectingNewPuzzleVariants};
+inline constexpr HelpTopic kSelectingNewPuzzleTypeTopic{"Selecting a New Puzzle Type",
+                                                        kSelectingNewPuzzleTypeVariants};
+inline constexpr HelpTopic kOptionMenuTopic{"Displaying The Option Menu", kOptionMenuVariants};
+inline constexpr HelpTopic kLeavingTheProgramTopic{"Leaving the Program",
+                                                   kLeavingTheProgramVariants};
+
 }  // namespace shell
