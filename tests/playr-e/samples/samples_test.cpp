@@ -26,7 +26,9 @@ TEST(PlayrESamples, EveryTypeHasSamplesThatCompleteToTheEnd) {
       shell::Pass pass;
       h.engine().Complete(h.ctx(), pass);
       // Drop Lines is scored: Complete ends its game, which Evaluate then reports.
-      if (std::string(type) == "07") EXPECT_TRUE(pass.finished) << sample.name;
+      if (std::string(type) == "07") {
+        EXPECT_TRUE(pass.finished) << sample.name;
+      }
       EXPECT_EQ(h.engine().Evaluate(), shell::SolvedState::kSolved) << sample.name;
       EXPECT_EQ(h.engine().BrokenInvariant(), "") << sample.name;
     }
