@@ -88,7 +88,7 @@ class Engine {
   // ---- the end ----
   virtual SolvedState Evaluate() const = 0;
   // The end view once the puzzle is over (files already deleted when the row says so). The
-  // default shows the solved banner.
+  // default shows the solved banner, unless the program's solved state shows it anyway.
   virtual void ShowEnd(FrameContext& ctx);
   // Every key of the solved state after the common command keys (e.g. Page-Up and Page-Down
   // of the scored games).

@@ -28,6 +28,7 @@ struct LoopOptions {
   FontChoice fontAfterMenu = FontChoice::kAdvanceOnly;
   FontChoice fontAfterHelp = FontChoice::kAdvanceOnly;
   FontChoice fontAfterConfirm = FontChoice::kAdvanceOnly;
+  bool confirmInFontA = false;  // SelectFontA before the "Are you sure ?" box
 };
 
 // One row of a program's dispatch table.

@@ -15,7 +15,10 @@
 
 namespace shell {
 
-void Engine::ShowEnd(FrameContext& ctx) { ShowSolvedBanner(ctx); }
+// A program whose solved state repeats the banner shows it there first, so not twice.
+void Engine::ShowEnd(FrameContext& ctx) {
+  if (!ctx.program->solvedStateRepeatsBanner) ShowSolvedBanner(ctx);
+}
 
 void RestoreFontChoice(FrameContext& ctx, Engine& engine, FontChoice choice) {
   switch (choice) {
@@ -50,6 +53,7 @@ FrameAction RunVerb(FrameContext& ctx, Engine& engine, const LoopOptions& option
   } else if (command == CMD_GIVE) {
     engine.Give(ctx, pass);
   } else if (command == CMD_COMPLETE) {
+    if (options.confirmInFontA) SelectFontA(ctx);
     const bool sure = ConfirmComplete();
     RestoreFontChoice(ctx, engine, options.fontAfterConfirm);
     if (sure) engine.Complete(ctx, pass);

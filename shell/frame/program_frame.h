@@ -42,6 +42,7 @@ struct FrameContext {
   FontArray fontB;
   int fontHeight = 0;       // rows of the font the frame registered last
   int cellWidth = 0;        // set by the running engine; half of it is the text advance
+  std::string runMemory;    // what an engine keeps from one load to the next for the whole run
 };
 
 // An engine's load entry: loads ctx.fileName (already chosen), draws, runs its key loop and

@@ -67,8 +67,13 @@ inline void CheckSaveRoundTrip(const shell::PlayerProgram& program, const shell:
   if (third.engine().PackSave() != repacked) Fail("a save read back twice packs differently");
 }
 
+// An engine whose Complete goes on over passes (each with a pending key) may stop short of the
+// end only where it says so: `completeMayStop` (may be null) then returns true.
+using CompleteStopCheck = bool (*)(const shell::Engine& engine);
+
 inline int FuzzEngine(const shell::PlayerProgram& program, const shell::EngineRow& row,
                       std::string_view typeCode, const std::uint8_t* data, std::size_t size,
+                      CompleteStopCheck completeMayStop = nullptr,
                       SaveReadBack readBack = SaveReadBack::kExact) {
   if (size < 1) return 0;
   const bool hasSave = (data[0] & 1) != 0;
@@ -107,10 +112,21 @@ inline int FuzzEngine(const shell::PlayerProgram& program, const shell::EngineRo
 
   // Complete on the saved state finishes the puzzle.
   testsupport::EngineHarness done(program, row, typeCode, record, packed);
-  shell::Pass pass;
-  done.engine().Complete(done.ctx(), pass);
+  done.engine().Complete(done.ctx(), done.pass());
+  try {
+    for (int n = 0; done.pass().pendingKey != 0; ++n) {  // passes that read no key
+      if (n == 10000) Fail("Complete runs on without reading a key");
+      if (done.Key(0) != shell::FrameAction::kContinue) break;
+      CheckInvariant(done.engine());
+    }
+  } catch (const platform::ProgramEnd&) {
+    // finished: the solved state waits for a key
+  }
   CheckInvariant(done.engine());
-  if (done.engine().Evaluate() != shell::SolvedState::kSolved) Fail("Complete left it unsolved");
+  if (done.engine().Evaluate() != shell::SolvedState::kSolved &&
+      !(completeMayStop != nullptr && completeMayStop(done.engine()))) {
+    Fail("Complete left it unsolved");
+  }
   return 0;
 }
 

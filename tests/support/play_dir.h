@@ -83,6 +83,12 @@ class PlayDir {
   }
   bool Exists(const std::string& file) const { return std::filesystem::exists(play_ / file); }
 
+  // Any solving program, started with the tail.
+  platform::ProgramEnd Run(const shell::PlayerProgram& program, std::string_view script,
+                           const std::string& tail) {
+    return Run(script, tail, program);
+  }
+
   // Runs PLAYR-A unless another program is given.
   platform::ProgramEnd Run(std::string_view script, const std::string& tail = TailFor("03"),
                            const shell::PlayerProgram& program = playra::ProgramA()) {

@@ -1,0 +1,96 @@
+// Ten Frames (types 12 and 23): the record, the ten frames it unpacks into and the rules of
+// play (the letter bookkeeping, the cursor, the helps, the solved test), with no drawing.
+//
+// Word slots 1 to 30: frame f has its strike in slot 3f - 2 and its two spares in slots
+// 3f - 1 and 3f. Every answer and entry is g characters (the group size, 9 to 15); a strike
+// shows g letter cells, a spare g - 1.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "shell/frame/solved_state.h"
+
+namespace playrb {
+
+inline constexpr int kRecordSize12 = 460;
+inline constexpr int kFrameSize12 = 46;
+inline constexpr int kFrames12 = 10;
+inline constexpr int kSlots12 = 30;
+inline constexpr int kGroupField12 = 15;
+inline constexpr int kSpareField12 = 16;
+inline constexpr int kMinGroup12 = 9;
+inline constexpr int kMaxGroup12 = 15;
+
+inline int FrameOfSlot12(int slot) { return (slot - 1) / 3 + 1; }
+inline bool IsStrike12(int slot) { return (slot - 1) % 3 == 0; }
+// Letter cells per cell width: 22 pixels below a group of 14, else 20.
+inline int LetterCellWidth12(int groupSize) { return groupSize < 14 ? 22 : 20; }
+
+struct Board12 {
+  int g = 0;                         // the group size
+  std::vector<std::string> groups;   // index 1 to 10, g characters
+  std::vector<std::string> answers;  // index 1 to 30, blank-padded to g
+  std::vector<std::string> entries;  // index 1 to 30, g characters
+};
+
+struct Cursor12 {
+  int slot = 1;
+  int pos = 1;  // 1 to g
+};
+
+enum class RecordFault12 {
+  kNone,
+  kGroupSize,      // frame 1's group is not 9 to 15 letters: no layout for it
+  kUnsolvable,     // a strike answer of another length, or spares that do not add up to g
+};
+
+RecordFault12 ParsePuzzle12(std::string_view record, Board12& board);
+
+// A spare field: trimmed and cut at its first blank; without a blank the whole text is the
+// second spare.
+std::pair<std::string, std::string> SplitSpares12(std::string_view field);
+
+// Entries from a whole .SAV, trimmed and then padded and cut to g (NUL read as blank).
+void ApplySave12(std::string_view save, Board12& board);
+
+// The .SAV: per frame 15 blanks, the strike trimmed (15), spare 1 + blank + spare 2 (16).
+std::string PackSave12(const Board12& board);
+
+// Which letters of the cursor frame's group are used: flags g characters, '0' available and
+// '2' used; available is the group with every used letter blanked. A strike draws on its own
+// entry, the spares on both spare entries together, every position counted.
+struct Usage12 {
+  std::string flags;
+  std::string available;
+};
+Usage12 MarkUsedLetters12(const Board12& board, int slot);
+
+// A typed letter (65 to 91): written when the group still has it (the key becomes Right);
+// when not, the key becomes Right only if the cursor already stands on that letter. True when
+// the entry changed.
+bool TypeLetter12(Board12& board, const Cursor12& cursor, int& key);
+
+// Ask for a Letter: the answer's letter at the cursor, from the group or moved from a place
+// where it is wrong (the key becomes Right). True when the entry changed.
+bool AskLetter12(Board12& board, const Cursor12& cursor, int& key);
+
+// The movement and editing keys (MoveCursor12), with the blank back-off; may set the key to 0.
+void MoveCursor12(Board12& board, Cursor12& cursor, int& key);
+
+// Give Answer: the strike, or both spares of the frame.
+void GiveAnswer12(Board12& board, int slot);
+
+// Open while a strike is not g long or a frame's spares do not add up to g; wrong when a strike
+// differs from its answer; else solved.
+shell::SolvedState Evaluate12(const Board12& board);
+
+// (slot, position) of every strike letter that differs from the answer.
+std::vector<std::pair<int, int>> WrongStrikeLetters12(const Board12& board);
+
+// "spare 1  spare 2", each trimmed, for the end table.
+std::string SparePair12(const std::string& first, const std::string& second);
+
+}  // namespace playrb

@@ -1,0 +1,11 @@
+// PLAYR-C as the program frame sees it: its letter, which engine serves which of its type
+// codes, its help window and its own values at the points where the programs differ.
+#pragma once
+
+#include "shell/frame/program_frame.h"
+
+namespace playrc {
+
+const shell::PlayerProgram& ProgramC();
+
+}  // namespace playrc

@@ -1,0 +1,123 @@
+#include "playr-d/block_totals/block_totals_record.h"
+
+#include "lib/strings.h"
+#include "shell/stored/record_fields.h"
+
+namespace playrd {
+
+namespace {
+
+constexpr int kRowWidth = 32;
+constexpr int kStoredRows = 24;
+constexpr int kAcrossOffset = 768;
+constexpr int kDownOffset = 1536;
+constexpr int kGroupOffset = 2304;
+constexpr int kGroupWidth = 9;
+constexpr int kMaxGroups = 256;
+constexpr int kCellOffset = 4608;
+constexpr int kCellWidth = 8;
+constexpr int kMarksOffset = 4608;
+constexpr int kMarksField = 6144;
+constexpr int kMaxSum = 99;
+
+bool IsDigit(char c) { return c >= '1' && c <= '9'; }
+
+int Sum(const std::vector<std::string>& rows, const Grid& g, int cell) {
+  const unsigned char v = static_cast<unsigned char>(
+      rows[static_cast<std::size_t>(g.RowOf(cell) - 1)][static_cast<std::size_t>(g.ColOf(cell) - 1)]);
+  return v > kMaxSum ? 0 : v;
+}
+
+}  // namespace
+
+char BlockTotals::Solution(int cell) const {
+  return solution[static_cast<std::size_t>(grid.RowOf(cell) - 1)]
+                 [static_cast<std::size_t>(grid.ColOf(cell) - 1)];
+}
+char BlockTotals::Player(int cell) const {
+  return player[static_cast<std::size_t>(grid.RowOf(cell) - 1)]
+               [static_cast<std::size_t>(grid.ColOf(cell) - 1)];
+}
+void BlockTotals::SetPlayer(int cell, char c) {
+  player[static_cast<std::size_t>(grid.RowOf(cell) - 1)]
+        [static_cast<std::size_t>(grid.ColOf(cell) - 1)] = c;
+}
+int BlockTotals::AcrossSum(int cell) const { return Sum(acrossSums, grid, cell); }
+int BlockTotals::DownSum(int cell) const { return Sum(downSums, grid, cell); }
+
+bool ParseBlockTotals(const std::string& record, BlockTotals& b) {
+  b = BlockTotals{};
+  for (int r = 1; r <= kStoredRows; ++r) {
+    const std::string row = shell::RecordField(record, kRowWidth * (r - 1), kRowWidth);
+    if (lib::StrIsBlank(row)) break;
+    b.solution.push_back(lib::StrTrimAlias(row));
+    b.acrossSums.push_back(shell::RecordField(record, kAcrossOffset + kRowWidth * (r - 1), kRowWidth));
+    b.downSums.push_back(shell::RecordField(record, kDownOffset + kRowWidth * (r - 1), kRowWidth));
+  }
+  if (b.solution.empty()) return false;
+  b.grid = {.rows = static_cast<int>(b.solution.size()),
+            .cols = static_cast<int>(b.solution.front().size())};
+  bool anyBox = false;
+  for (const std::string& row : b.solution) {
+    if (static_cast<int>(row.size()) != b.grid.cols) return false;
+    for (char c : row) {
+      if (!IsDigit(c) && c != kSumCell01) return false;
+      anyBox = anyBox || IsDigit(c);
+    }
+  }
+  if (!anyBox) return false;
+  b.player.assign(b.solution.size(), std::string(static_cast<std::size_t>(b.grid.cols), ' '));
+
+  for (int k = 1; k <= kMaxGroups; ++k) {
+    const std::string text = shell::RecordField(record, kGroupOffset + kGroupWidth * (k - 1), kGroupWidth);
+    if (lib::StrIsBlank(text)) break;
+    WordRecord w = ParseWordRecord(text);
+    KeepWordInGrid(b.grid, w);
+    b.groups.push_back(w);
+  }
+  b.groupStatus.assign(b.groups.size(), 0);
+  for (int k = 1; k <= b.grid.Cells(); ++k) {
+    CellRuns runs = ParseCellRecord(shell::RecordField(record, kCellOffset + kCellWidth * (k - 1), kCellWidth));
+    // Only the starts are read; a start outside the grid is no start.
+    runs.acrossLength = runs.downLength = 0;
+    KeepRunsInGrid(b.grid, runs);
+    b.cells.push_back(runs);
+  }
+  b.marks.assign(static_cast<std::size_t>(b.grid.Cells()), std::string(kMarks, ' '));
+  return true;
+}
+
+void ApplyBlockTotalsSave(const std::string& save, BlockTotals& b) {
+  for (int r = 1; r <= b.grid.rows; ++r) {
+    const std::string saved = shell::SavedField(save, kRowWidth * (r - 1), b.grid.cols);
+    for (int c = 1; c <= b.grid.cols; ++c) {
+      const int cell = b.grid.CellAt(r, c);
+      const char d = saved[static_cast<std::size_t>(c - 1)];
+      b.SetPlayer(cell, b.IsBox(cell) && IsDigit(d) ? d : ' ');
+    }
+  }
+  for (int k = 1; k <= b.grid.Cells(); ++k) {
+    // Cells past the record's end (a grid of more than 682 cells) read as blanks.
+    const int at = kMarksOffset + kMarks * (k - 1);
+    const std::string saved = shell::SavedField(save, at, kMarks);
+    std::string& marks = b.Marks(k);
+    for (int d = 1; d <= kMarks; ++d) {
+      const char c = saved[static_cast<std::size_t>(d - 1)];
+      const bool inside = at + d <= static_cast<int>(save.size());
+      marks[static_cast<std::size_t>(d - 1)] = b.IsBox(k) && inside && c == '0' + d ? c : ' ';
+    }
+  }
+}
+
+std::string PackBlockTotalsSave(const BlockTotals& b) {
+  std::string save(kRecordSize01, ' ');
+  for (int r = 1; r <= b.grid.rows; ++r) {
+    shell::PutField(save, kRowWidth * (r - 1), kRowWidth, b.player[static_cast<std::size_t>(r - 1)]);
+  }
+  std::string marks;
+  for (const std::string& m : b.marks) marks += shell::FitField(m, kMarks);
+  shell::PutField(save, kMarksOffset, kMarksField, marks.substr(0, kMarksField));
+  return save;
+}
+
+}  // namespace playrd

@@ -1,0 +1,78 @@
+#include "playr-d/block_totals/block_totals_rules.h"
+
+namespace playrd {
+
+namespace {
+
+bool Correct(BlockTotals& b, int cell) {
+  if (!b.IsBox(cell) || b.Player(cell) == b.Solution(cell)) return false;
+  b.SetPlayer(cell, b.Solution(cell));
+  return true;
+}
+
+}  // namespace
+
+bool IsEntryKey01(int key) { return key >= '1' && key <= kBlankEntry01; }
+
+void EnterDigit01(BlockTotals& b, int cell, char digit) {
+  if (!b.IsBox(cell)) return;
+  b.SetPlayer(cell, digit);
+  b.Marks(cell).assign(kMarks, ' ');
+}
+
+void ToggleMark01(BlockTotals& b, int cell, int d) {
+  if (!b.IsBox(cell) || d < 1 || d > kMarks) return;
+  char& m = b.Marks(cell)[static_cast<std::size_t>(d - 1)];
+  m = m == ' ' ? static_cast<char>('0' + d) : ' ';
+  b.SetPlayer(cell, ' ');
+}
+
+bool AskNumber01(BlockTotals& b, int cell) { return Correct(b, cell); }
+
+std::vector<int> GiveAnswer01(BlockTotals& b, int cell, bool& found) {
+  std::vector<int> changed;
+  found = false;
+  if (!b.grid.Holds(cell)) return changed;
+  for (int dir : {kAcross, kDown}) {
+    const CellRuns& runs = b.cells[static_cast<std::size_t>(cell - 1)];
+    const int start = dir == kAcross ? runs.acrossStart : runs.downStart;
+    if (start <= 0) continue;
+    for (const WordRecord& g : b.groups) {
+      if (g.start != start || g.dir != dir) continue;
+      found = true;
+      for (int c : RunCells(b.grid, b.grid.CellAt(g.row, g.col), g.length, dir)) {
+        if (Correct(b, c)) changed.push_back(c);
+      }
+      break;
+    }
+  }
+  return changed;
+}
+
+std::vector<int> Complete01(BlockTotals& b) {
+  std::vector<int> changed;
+  for (int k = 1; k <= b.grid.Cells(); ++k) {
+    if (Correct(b, k)) changed.push_back(k);
+  }
+  return changed;
+}
+
+shell::SolvedState Evaluate01(const BlockTotals& b) {
+  bool wrong = false;
+  for (int k = 1; k <= b.grid.Cells(); ++k) {
+    if (!b.IsBox(k)) continue;
+    if (b.Player(k) == ' ') return shell::SolvedState::kOpen;
+    wrong = wrong || b.Player(k) != b.Solution(k);
+  }
+  return wrong ? shell::SolvedState::kWrong : shell::SolvedState::kSolved;
+}
+
+std::vector<int> WrongBoxes01(const BlockTotals& b) {
+  std::vector<int> cells;
+  for (int k = 1; k <= b.grid.Cells(); ++k) {
+    if (b.IsBox(k) && b.Player(k) != ' ' && b.Player(k) != b.Solution(k)) cells.push_back(k);
+  }
+  return cells;
+}
+
+}  // namespace playrd

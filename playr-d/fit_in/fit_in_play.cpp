@@ -1,0 +1,160 @@
+#include "playr-d/fit_in/fit_in_play.h"
+
+#include "lib/gfx/colours.h"
+#include "lib/keyboard.h"
+#include "playr-d/fit_in/fit_in_draw.h"
+#include "playr-d/fit_in/fit_in_messages.h"
+#include "playr-d/fit_in/two_panel_draw.h"
+#include "playr-d/grid/box_cursor.h"
+#include "shell/frame/command_codes.h"
+
+namespace playrd {
+
+namespace {
+
+using shell::FrameContext;
+using shell::Pass;
+
+constexpr int kCompletePause = 2;
+
+class FitInEngine final : public shell::Engine {
+ public:
+  explicit FitInEngine(const FrameContext& ctx) : digits_(ctx.typeCode == "04") {}
+
+  bool Parse(const std::string& record) override {
+    if (!ParseFitIn(record, digits_, p_)) return false;
+    screen_ = LayOutFitIn(p_);
+    return true;
+  }
+  void ApplySave(const std::string& save) override { ApplyFitInSave(save, p_); }
+  std::string PackSave() const override { return PackFitInSave(p_); }
+
+  void Draw(FrameContext& ctx) override { DrawFitInBoard(ctx, p_, screen_); }
+  void RestoreFont(FrameContext& ctx) override { shell::SelectFontB(ctx); }
+
+  void ToggleCursor(FrameContext&) override {
+    ToggleBoxCursor(screen_.grid, p_.grid.RowOf(cell_), p_.grid.ColOf(cell_));
+  }
+  bool CursorTakesInput() const override { return p_.IsBox(cell_); }
+  void Slide(FrameContext&, Pass& pass) override {
+    SlideToBox(p_.grid, pass.slideKey, cell_, [this](int c) { return p_.IsBox(c); });
+  }
+
+  void Letter(FrameContext& ctx, Pass& pass, char letter) override {
+    if (p_.IsEntry(letter)) Enter(ctx, pass, letter);
+  }
+  // Space is the entry of a blank; Return only moves on (at the end of the pass).
+  void Clear(FrameContext& ctx, Pass& pass) override {
+    if (pass.key == lib::kKeySpace) Enter(ctx, pass, ' ');
+  }
+
+  void Ask(FrameContext& ctx, Pass&) override {
+    AskWordMatches02(p_, cell_, matchMode_);
+    RedrawWordList02(ctx, p_, screen_);
+  }
+
+  void Give(FrameContext& ctx, Pass& pass) override {
+    bool found = false;
+    DrawPlacedBoxes02(p_, screen_, GiveAnswer02(p_, cell_, found));
+    RedrawWordList02(ctx, p_, screen_);
+    if (found) pass.key = lib::kKeyReturn;  // on to the next word not placed
+  }
+
+  void Complete(FrameContext& ctx, Pass& pass) override {
+    for (int n = 0; n < p_.WordCount(); ++n) {
+      DrawPlacedBoxes02(p_, screen_, PlaceWord02(p_, n));
+      RedrawWordList02(ctx, p_, screen_);
+      if (AllPlaced02(p_)) break;
+      lib::WaitTicks(kCompletePause);
+    }
+    // A word given early is un-placed when a later word corrects a crossing character of the
+    // wrong word it had been matched with; every word now stands in its place.
+    if (!AllPlaced02(p_)) {
+      p_.status.assign(p_.status.size(), kWordPlaced);
+      RedrawWordList02(ctx, p_, screen_);
+    }
+    pass.finished = true;
+  }
+
+  void ShowErrors(FrameContext&) override { DrawErrors02(p_, screen_); }
+
+  // The solved test, then the cursor moves, then a full grid shows its errors.
+  void EndPass(FrameContext&, Pass& pass) override {
+    if (AllPlaced02(p_)) {
+      pass.finished = true;
+      return;
+    }
+    if (NoneMarked02(p_)) matchMode_ = false;
+    const bool full = RowsWithEmptyBox02(p_) == 0;
+    pass.key = MoveCursorByBox(p_.grid, GridFamily::kFitIn, pass.key, cell_);
+    MoveCursorByWord(p_.grid, pass.key, cell_, Targets());
+    pass.slideKey = pass.key;
+    if (full) pass.showErrors = true;
+  }
+
+  std::string BrokenInvariant() const override {
+    if (!p_.grid.Holds(cell_)) return "cursor off the grid";
+    for (int k = 1; k <= p_.grid.Cells(); ++k) {
+      const char c = p_.Player(k);
+      if (c != ' ' && (!p_.IsBox(k) || (!p_.IsEntry(c) && c != p_.Solution(k)))) {
+        return "a cell holds what it cannot";
+      }
+    }
+    return {};
+  }
+
+  shell::SolvedState Evaluate() const override {
+    if (AllPlaced02(p_)) return shell::SolvedState::kSolved;
+    return RowsWithEmptyBox02(p_) == 0 ? shell::SolvedState::kWrong : shell::SolvedState::kOpen;
+  }
+
+ private:
+  void Enter(FrameContext& ctx, Pass& pass, char entry) {
+    if (!p_.IsBox(cell_)) return;
+    const int row = p_.grid.RowOf(cell_);
+    const int col = p_.grid.ColOf(cell_);
+    const EntryOutcome out = EnterCharacter02(p_, cell_, entry);
+    if (out.erased) EraseBox(screen_.grid, row, col);
+    if (entry != ' ') DrawBoxCharacter(screen_.grid, row, col, entry, lib::colour::kLightGreen);
+    Tell(ctx, out.across);
+    if (out.solved) {  // the down check placed the last word: no message, straight to the end
+      pass.finished = true;
+      return;
+    }
+    Tell(ctx, out.down);
+    if (out.listChanged) RedrawWordList02(ctx, p_, screen_);
+  }
+
+  static void Tell(FrameContext& ctx, WordCheck check) {
+    if (check == WordCheck::kRepeated) ShowWordRepeated(ctx);
+    if (check == WordCheck::kNotInList) ShowWordNotInList(ctx);
+  }
+
+  WordTargets Targets() const {
+    return {.isBox = [this](int c) { return p_.IsBox(c); },
+            .isEmptyBox = [this](int c) { return p_.IsEmptyBox(c); },
+            .words = p_.records,
+            .status = p_.status};
+  }
+
+  bool digits_;
+  FitInPuzzle p_;
+  FitInScreen screen_;
+  int cell_ = 1;
+  bool matchMode_ = false;
+};
+
+}  // namespace
+
+const shell::EngineRow kFitInRow{
+    .typeCodes = "02 04",
+    .recordSize = kRecordSize02,
+    .cellWidth = kBoxWidth02,
+    .make = &shell::MakeEngine<FitInEngine>,
+    .options = {.judgeAfterVerbs = false,
+                .deleteOnSolved = false,  // the program's banner deletes the files
+                .fontAfterMenu = shell::FontChoice::kFontB,
+                .fontAfterConfirm = shell::FontChoice::kFontB},
+};
+
+}  // namespace playrd

@@ -1,0 +1,216 @@
+#include "playr-d/fit_in/fit_in_record.h"
+
+#include <algorithm>
+
+#include "lib/strings.h"
+#include "shell/stored/record_fields.h"
+
+namespace playrd {
+
+namespace {
+
+constexpr int kRowSlot = 40;
+constexpr int kStoredRows = 24;
+constexpr int kListOffset = 960;
+constexpr int kWordSlot = 10;
+constexpr int kMaxWords = 100;
+constexpr int kTitleOffset = 2210;
+constexpr int kTitleWidth = 30;
+constexpr int kWordRecordOffset = 2240;
+constexpr int kWordRecordWidth = 9;
+constexpr int kCellRecordOffset = 3392;
+constexpr int kCellRecordWidth = 8;
+constexpr int kStatusOffset = 2240;
+
+bool IsEntryOf(char c, bool digits) {
+  return digits ? (c >= '0' && c <= '9') : (c >= 'A' && c <= 'Z');
+}
+
+bool HoldsEntry(const std::string& row, bool digits) {
+  return std::any_of(row.begin(), row.end(), [digits](char c) { return IsEntryOf(c, digits); });
+}
+
+bool AnyRow(const std::vector<std::string>& rows, bool (*test)(const std::string&, bool),
+            bool digits) {
+  return std::any_of(rows.begin(), rows.end(),
+                     [&](const std::string& r) { return test(r, digits); });
+}
+
+bool EndsInEntry(const std::string& r, bool digits) {
+  return !r.empty() && IsEntryOf(r.back(), digits);
+}
+bool BeginsWithEntry(const std::string& r, bool digits) {
+  return !r.empty() && IsEntryOf(r.front(), digits);
+}
+
+std::string GridForm(const std::string& listed, bool digits) {
+  if (digits) return listed;
+  std::string form;
+  for (char c : listed) {
+    if (c >= 'A' && c <= 'Z') form += c;
+  }
+  return form;
+}
+
+// A run whose length the one-digit field cannot hold (a word of ten) is stored as 0: its
+// length is then the run of boxes from its start.
+int RunLength(const FitInPuzzle& p, int start, int length, int dir) {
+  if (length != 0 || !p.grid.Holds(start)) return length;
+  const int step = dir == kAcross ? 1 : p.grid.cols;
+  int n = 0;
+  for (int c = start; p.IsBox(c) && (dir == kDown || p.grid.RowOf(c) == p.grid.RowOf(start));
+       c += step) {
+    ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+char FitInPuzzle::Solution(int cell) const {
+  return solution[static_cast<std::size_t>(grid.RowOf(cell) - 1)]
+                 [static_cast<std::size_t>(grid.ColOf(cell) - 1)];
+}
+
+char FitInPuzzle::Player(int cell) const {
+  return player[static_cast<std::size_t>(grid.RowOf(cell) - 1)]
+               [static_cast<std::size_t>(grid.ColOf(cell) - 1)];
+}
+
+void FitInPuzzle::SetPlayer(int cell, char c) {
+  player[static_cast<std::size_t>(grid.RowOf(cell) - 1)]
+        [static_cast<std::size_t>(grid.ColOf(cell) - 1)] = c;
+}
+
+bool FitInPuzzle::IsEntry(char c) const { return IsEntryOf(c, digits); }
+
+std::vector<std::string> ReduceGrid02(std::string_view solutionField, bool digits) {
+  std::vector<std::string> rows;
+  for (int r = 1; r <= kStoredRows; ++r) {
+    const std::string row = shell::RecordField(solutionField, kRowSlot * (r - 1), kRowSlot);
+    if (lib::StrIsBlank(row)) break;
+    std::string kept = lib::StrTrimAlias(row);
+    if (HoldsEntry(kept, digits)) rows.push_back(kept);
+  }
+  if (rows.empty()) return rows;
+  // Every kept row holds an entry character, so both crops end before the first row is gone.
+  while (!AnyRow(rows, &EndsInEntry, digits)) {
+    const int width = static_cast<int>(rows.front().size()) - 1;
+    for (std::string& r : rows) r = lib::StrLeftAlias(r, width);
+  }
+  while (!AnyRow(rows, &BeginsWithEntry, digits)) {
+    const int width = static_cast<int>(rows.front().size()) - 1;
+    for (std::string& r : rows) r = lib::StrRightAlias(r, width);
+  }
+  const std::size_t cols = rows.front().size();
+  for (std::string& r : rows) r.resize(cols, kBlocked02);
+  return rows;
+}
+
+void ResortWords02(FitInPuzzle& p) {
+  const int count = p.WordCount();
+  auto len = [](const std::string& s) { return static_cast<int>(s.size()); };
+  // Move word `from` to position `to` (0-based), the words between shifting one place.
+  auto move = [&p](int from, int to) {
+    auto shift = [from, to](auto& v) {
+      if (from < to) {
+        std::rotate(v.begin() + from, v.begin() + from + 1, v.begin() + to + 1);
+      } else {
+        std::rotate(v.begin() + to, v.begin() + from, v.begin() + from + 1);
+      }
+    };
+    shift(p.listed);
+    shift(p.forms);
+    shift(p.records);
+  };
+  for (int m = 0; m < count; ++m) {
+    if (len(p.listed[m]) <= len(p.forms[m])) continue;
+    move(m, count - 1);  // taken out, the words after it moving up
+    const std::string& movedForm = p.forms[static_cast<std::size_t>(count - 1)];
+    const std::string& movedListed = p.listed[static_cast<std::size_t>(count - 1)];
+    for (int t = 0; t <= m; ++t) {
+      const int lt = len(p.forms[static_cast<std::size_t>(t)]);
+      const int lm = len(movedForm);
+      if (lt > lm || (lt == lm && p.listed[static_cast<std::size_t>(t)] > movedListed)) {
+        move(count - 1, t);
+        break;
+      }
+    }
+  }
+}
+
+bool ParseFitIn(const std::string& record, bool digits, FitInPuzzle& p) {
+  p = FitInPuzzle{};
+  p.digits = digits;
+  p.title = lib::StrTrimAlias(shell::RecordField(record, kTitleOffset, kTitleWidth));
+
+  p.solution = ReduceGrid02(shell::RecordField(record, 0, kRowSlot * kStoredRows), digits);
+  if (p.solution.empty()) return false;
+  p.grid = {.rows = static_cast<int>(p.solution.size()),
+            .cols = static_cast<int>(p.solution.front().size())};
+  p.player.assign(p.solution.size(), std::string(static_cast<std::size_t>(p.grid.cols), ' '));
+
+  for (int l = 1; l <= kMaxWords; ++l) {
+    const std::string slot = shell::RecordField(record, kListOffset + kWordSlot * (l - 1), kWordSlot);
+    if (lib::StrIsBlank(slot)) break;
+    p.listed.push_back(lib::StrTrimAlias(slot));
+    p.shortestListed = std::min(p.shortestListed, static_cast<int>(p.listed.back().size()));
+  }
+  if (p.listed.empty()) return false;
+  for (int n = 1; n <= p.WordCount(); ++n) {
+    const std::string& listed = p.listed[static_cast<std::size_t>(n - 1)];
+    p.forms.push_back(GridForm(listed, digits));
+    WordRecord w = ParseWordRecord(
+        shell::RecordField(record, kWordRecordOffset + kWordRecordWidth * (n - 1), kWordRecordWidth));
+    w.length = static_cast<int>(p.forms.back().size());
+    KeepWordInGrid(p.grid, w);
+    p.records.push_back(w);
+  }
+  ResortWords02(p);
+
+  bool anyBox = false;
+  for (int k = 1; k <= p.grid.Cells(); ++k) {
+    CellRuns runs = ParseCellRecord(
+        shell::RecordField(record, kCellRecordOffset + kCellRecordWidth * (k - 1), kCellRecordWidth));
+    p.cells.push_back(runs);
+    anyBox = anyBox || p.IsBox(k);
+  }
+  for (CellRuns& runs : p.cells) {
+    runs.acrossLength = RunLength(p, runs.acrossStart, runs.acrossLength, kAcross);
+    runs.downLength = RunLength(p, runs.downStart, runs.downLength, kDown);
+    KeepRunsInGrid(p.grid, runs);
+  }
+  p.status.assign(p.listed.size(), kWordOpen);
+  return anyBox;
+}
+
+void ApplyFitInSave(const std::string& save, FitInPuzzle& p) {
+  for (int r = 1; r <= p.grid.rows; ++r) {
+    const std::string saved = shell::SavedField(save, kRowSlot * (r - 1), p.grid.cols);
+    for (int c = 1; c <= p.grid.cols; ++c) {
+      const int cell = p.grid.CellAt(r, c);
+      const char s = saved[static_cast<std::size_t>(c - 1)];
+      const bool holds = p.IsBox(cell) && (p.IsEntry(s) || s == p.Solution(cell));
+      p.SetPlayer(cell, holds ? s : ' ');
+    }
+  }
+  for (int n = 1; n <= p.WordCount(); ++n) {
+    const int s = lib::StrToInt(shell::SavedField(save, kStatusOffset + 2 * (n - 1), 2));
+    const bool known = s == kWordPlaced || (s >= kWordMatchAcross && s <= kWordOpen);
+    p.status[static_cast<std::size_t>(n - 1)] = known ? s : kWordOpen;
+  }
+}
+
+std::string PackFitInSave(const FitInPuzzle& p) {
+  std::string save(kRecordSize02, ' ');
+  for (int r = 1; r <= p.grid.rows; ++r) {
+    shell::PutField(save, kRowSlot * (r - 1), kRowSlot, p.player[static_cast<std::size_t>(r - 1)]);
+  }
+  for (int n = 1; n <= p.WordCount(); ++n) {
+    shell::PutField(save, kStatusOffset + 2 * (n - 1), 2,
+                    p.status[static_cast<std::size_t>(n - 1)] == kWordPlaced ? " 6" : "15");
+  }
+  return save;
+}
+
+}  // namespace playrd

@@ -1,0 +1,353 @@
+#include "playr-f/letter_hunt/hunt_play.h"
+
+#include <string>
+
+#include "lib/gfx/colours.h"
+#include "lib/keyboard.h"
+#include "playr-f/letter_hunt/hunt_draw.h"
+#include "playr-f/letter_hunt/hunt_search.h"
+#include "shell/dialogs/message_box.h"
+#include "shell/frame/command_codes.h"
+#include "shell/frame/solved_banner.h"
+
+namespace playrf {
+
+namespace {
+
+using shell::FrameContext;
+using shell::Pass;
+namespace colour = lib::colour;
+
+constexpr int kGivePauseTicks = 18;
+constexpr int kCompletePauseTicks = 8;
+
+class LetterHuntEngine final : public shell::Engine {
+ public:
+  explicit LetterHuntEngine(const FrameContext& ctx) : typeCode_(ctx.typeCode) {}
+
+  bool Parse(const std::string& record) override {
+    LetterHunt& g = game_;
+    g = LetterHunt{};
+    if (!ParseHunt(typeCode_, record, g.puzzle)) return false;
+    g.progress = FreshProgress(g.puzzle);
+    g.layout = LayOutHunt(g.puzzle);
+    g.listX = g.layout.listX;
+    return true;
+  }
+  void ApplySave(const std::string& save) override {
+    game_.progress = ProgressFromSave(game_.puzzle, save);
+  }
+  std::string PackSave() const override { return PackHuntSave(game_.puzzle, game_.progress); }
+
+  void Draw(FrameContext& ctx) override {
+    LetterHunt& g = game_;
+    ctx.cellWidth = g.layout.cellWidth;
+    DrawHuntBoard(ctx, g.puzzle, g.progress, g.layout);
+    DrawHuntTitle(ctx, g.puzzle, g.layout);
+    DrawWordList(ctx, g.puzzle, g.progress, g.layout, g.listX);
+    // What play has changed since the load, so that a redraw shows the state as it stands.
+    if (g.unusedColour != colour::kLightGreen) DrawFillers(g.unusedColour);
+    if (g.asked != 0) ShowAskedLetter();
+    for (int cell : g.marks.slots) {
+      if (cell != 0) ToggleCellBox(g.puzzle, g.layout, cell, colour::kLightRed);
+    }
+  }
+
+  void ToggleCursor(FrameContext&) override {
+    ToggleCellBox(game_.puzzle, game_.layout, game_.cursor, colour::kLightCyan);
+  }
+  void RestoreFont(FrameContext& ctx) override { shell::SelectFontB(ctx); }
+
+  // Everything the pass does with the key before the commands: Return starts or ends a
+  // marking, the cursor moves, the cell it reaches is marked, and a finished marking is
+  // checked.
+  void MoveCursor(FrameContext& ctx, Pass& pass) override {
+    LetterHunt& g = game_;
+    const int given = g.givenWord;
+    g.givenWord = 0;
+    if (pass.key == lib::kKeyReturn) {
+      if (g.marking < 2) ++g.marking;
+      if (g.asked != 0) RestoreAskedLetter();
+    }
+    g.cursor = MoveCursorHunt(Grid(), pass.key, g.cursor);
+    if (g.marking == 1) MarkCursorCell(ctx, pass.key);
+    if (pass.key == lib::kKeyEsc && g.marking == 1) g.marking = 2;
+    if (g.marking == 2) CheckWord(pass.key == lib::kKeyEsc);
+    // A given word that the check did not credit would be given again on every pass.
+    if (given != 0 && g.progress.status[given - 1] != kStatusFound) g.completeMode = false;
+  }
+
+  void Ask(FrameContext& ctx, Pass&) override {
+    LetterHunt& g = game_;
+    if (g.asked != 0) RestoreAskedLetter();
+    std::vector<std::string> lines = {"",
+                                      "Enter the letter you",
+                                      "want to show. Each",
+                                      "matching letter will",
+                                      "remain displayed in",
+                                      "black until the Return",
+                                      "key is pressed again."};
+    int key = 0;
+    shell::SelectFontA(ctx);
+    shell::ShowMessageBox(lines, key);
+    shell::SelectFontB(ctx);
+    if (key >= 'a' && key <= 'z') key -= 32;
+    if (key < 'A' || key > 'Z') return;
+    g.asked = static_cast<char>(key);
+    ShowAskedLetter();
+  }
+
+  void Give(FrameContext&, Pass& pass) override {
+    LetterHunt& g = game_;
+    if (g.marking != 0) return;
+    g.givenWord = 0;
+    int word = 0;
+    for (int i = 1; i <= g.puzzle.WordCount() && word == 0; ++i) {
+      if (g.progress.status[i - 1] != kStatusFound) word = i;
+    }
+    if (word == 0) {
+      // Nothing left to give: complete mode has done its work.
+      if (g.completeMode) {
+        g.completeMode = false;
+        pass.finished = AllFound(g.progress.status);
+      }
+      return;
+    }
+    const std::optional<std::vector<int>> cells = GiveWordCells(g.puzzle, word);
+    if (!cells) {
+      g.completeMode = false;  // the word stays unfound; giving it again would change nothing
+      return;
+    }
+    g.marks.Clear();
+    g.marking = 1;
+    for (std::size_t k = 0; k < cells->size(); ++k) {
+      g.cursor = (*cells)[k];
+      g.marks.slots[k] = g.cursor;
+      if (k > 0) lib::WaitTicks(1);
+      ToggleCellBox(g.puzzle, g.layout, g.cursor, colour::kLightRed);
+    }
+    lib::WaitTicks(g.completeMode ? kCompletePauseTicks : kGivePauseTicks);
+    g.givenWord = word;
+    pass.pendingKey = lib::kKeyReturn;  // the next pass ends the marking and checks it
+  }
+
+  void Complete(FrameContext& ctx, Pass& pass) override {
+    LetterHunt& g = game_;
+    // A marking in progress would keep Give Next Word from ever running: it is dropped.
+    if (g.marking != 0) {
+      for (int cell : g.marks.slots) {
+        if (cell != 0) ToggleCellBox(g.puzzle, g.layout, cell, colour::kLightRed);
+      }
+      g.marks.Clear();
+      g.marking = 0;
+    }
+    g.completeMode = true;
+    Give(ctx, pass);
+  }
+
+  void OtherKey(FrameContext&, Pass& pass) override {
+    if (shell::CommandOfKey(pass.key) == shell::CMD_CHECK) EraseUnusedLetters();
+  }
+
+  // The solved test (only after a valid word check), then complete mode's next word.
+  void EndPass(FrameContext& ctx, Pass& pass) override {
+    LetterHunt& g = game_;
+    if (g.marking == 2) {
+      DrawWordList(ctx, g.puzzle, g.progress, g.layout, g.listX);
+      g.marking = 0;
+      if (AllFound(g.progress.status)) pass.finished = true;
+    }
+    if (g.completeMode && !pass.finished && pass.pendingKey == 0) pass.pendingKey = shell::CMD_GIVE;
+  }
+
+  shell::SolvedState Evaluate() const override {
+    return AllFound(game_.progress.status) ? shell::SolvedState::kSolved : shell::SolvedState::kOpen;
+  }
+
+  void ShowEnd(FrameContext& ctx) override {
+    if (game_.puzzle.shape != HuntShape::kBent) DrawFillers(colour::kDarkGrey);
+    shell::ShowSolvedBanner(ctx);
+  }
+
+  std::string BrokenInvariant() const override {
+    const LetterHunt& g = game_;
+    const HuntPuzzle& p = g.puzzle;
+    if (g.cursor < 1 || g.cursor > p.Cells()) return "cursor off the grid";
+    if (g.marking < 0 || g.marking > 1) return "a word check left pending after the pass";
+    if (g.marking == 0 && g.marks.Count() != 0) return "marks without a marking";
+    for (int cell : g.marks.slots) {
+      if (cell < 0 || cell > p.Cells()) return "a mark off the grid";
+    }
+    for (int s : g.progress.status) {
+      if (s != kStatusFound && s != p.NotFoundStatus()) return "a word status that is no state";
+    }
+    for (int r = 1; r <= p.rows; ++r) {
+      for (int c = 1; c <= p.cols; ++c) {
+        const char w = g.progress.working[r - 1][c - 1];
+        if (w != ' ' && w != p.Letter(r, c)) return "a found letter that is not the grid's";
+      }
+    }
+    if (g.unusedColour != colour::kLightGreen && g.unusedColour != colour::kBlue) {
+      return "filler colour neither shown nor hidden";
+    }
+    return {};
+  }
+
+  const LetterHunt& Game() const { return game_; }
+
+ private:
+  shell::board::Grid Grid() const { return {game_.puzzle.rows, game_.puzzle.cols}; }
+
+  // The marking step: the cursor's cell is marked once; Space takes the mark off again.
+  void MarkCursorCell(FrameContext& ctx, int key) {
+    LetterHunt& g = game_;
+    if (!g.marks.Holds(g.cursor)) {
+      if (!g.marks.Full()) {
+        g.marks.Add(g.cursor);
+        ToggleCellBox(g.puzzle, g.layout, g.cursor, colour::kLightRed);
+        return;
+      }
+      std::vector<std::string> lines = {"", "You have marked", "too many letters", "to match any words",
+                                        "on the list.", shell::kSpacerLine, "Press any key",
+                                        "to continue."};
+      int ignored = 0;
+      shell::SelectFontA(ctx);
+      shell::ShowMessageBox(lines, ignored);
+      shell::SelectFontB(ctx);
+      g.marking = 2;  // the 20 marked cells are checked in this pass
+    } else if (key == lib::kKeySpace) {
+      ToggleCellBox(g.puzzle, g.layout, g.cursor, colour::kLightRed);
+      g.marks.Remove(g.cursor);
+    }
+  }
+
+  void CheckWord(bool escaped) {
+    LetterHunt& g = game_;
+    const std::vector<int> cells = CheckOrder(g.puzzle.shape, g.marks);
+    for (int cell : cells) {
+      g.cursor = cell;
+      ToggleCellBox(g.puzzle, g.layout, cell, colour::kLightRed);
+    }
+    g.marks.Clear();
+    const int word = CheckMarking(g.puzzle, g.progress.status, cells, escaped);
+    if (word == 0) {
+      g.marking = 0;
+      return;
+    }
+    g.progress.status[word - 1] = kStatusFound;
+    for (int cell : cells) {
+      const int r = Grid().RowOf(cell), c = Grid().ColOf(cell);
+      g.progress.working[r - 1][c - 1] = g.puzzle.Letter(r, c);
+      DrawGridLetter(g.puzzle, g.layout, r, c, colour::kLightRed);
+    }
+    if (g.puzzle.scrambled) {
+      g.progress.shown[word - 1] = g.puzzle.real[word - 1];
+      g.listX[word - 1] = g.layout.realX[word - 1];
+    }
+  }
+
+  // Filler letters hidden by Erase Unused Letters stay hidden while a letter is shown or put back.
+  bool Skipped(int r, int c) const {
+    return game_.unusedColour != colour::kLightGreen && game_.puzzle.Filler(r, c);
+  }
+
+  void ShowAskedLetter() {
+    const HuntPuzzle& p = game_.puzzle;
+    for (int r = 1; r <= p.rows; ++r) {
+      for (int c = 1; c <= p.cols; ++c) {
+        if (p.Letter(r, c) == game_.asked && !Skipped(r, c)) {
+          DrawGridLetter(p, game_.layout, r, c, colour::kBlack);
+        }
+      }
+    }
+  }
+
+  void RestoreAskedLetter() {
+    const HuntPuzzle& p = game_.puzzle;
+    for (int r = 1; r <= p.rows; ++r) {
+      for (int c = 1; c <= p.cols; ++c) {
+        if (p.Letter(r, c) != game_.asked || Skipped(r, c)) continue;
+        const bool found = game_.progress.working[r - 1][c - 1] == game_.asked;
+        DrawGridLetter(p, game_.layout, r, c, found ? colour::kLightRed : colour::kLightGreen);
+      }
+    }
+    game_.asked = 0;
+  }
+
+  void EraseUnusedLetters() {
+    LetterHunt& g = game_;
+    if (g.marking != 0) return;
+    g.unusedColour = g.unusedColour == colour::kLightGreen ? colour::kBlue : colour::kLightGreen;
+    DrawFillers(g.unusedColour);
+  }
+
+  void DrawFillers(int colour) {
+    const HuntPuzzle& p = game_.puzzle;
+    for (int r = 1; r <= p.rows; ++r) {
+      for (int c = 1; c <= p.cols; ++c) {
+        if (p.Filler(r, c)) DrawGridLetter(p, game_.layout, r, c, colour);
+      }
+    }
+  }
+
+  std::string typeCode_;
+  LetterHunt game_;
+};
+
+constexpr shell::LoopOptions kHuntOptions{
+    .slide = false,
+    .judgeAfterVerbs = false,  // the solved test follows a valid word check, at the pass's end
+    .checkShowsErrors = false, // F9 is Erase Unused Letters
+    .fontAfterMenu = shell::FontChoice::kFontB,
+    .fontAfterHelp = shell::FontChoice::kFontB,
+    .fontAfterConfirm = shell::FontChoice::kFontB,
+    .confirmInFontA = true,
+};
+
+}  // namespace
+
+const LetterHunt* HuntStateOf(const shell::Engine& engine) {
+  const auto* hunt = dynamic_cast<const LetterHuntEngine*>(&engine);
+  return hunt != nullptr ? &hunt->Game() : nullptr;
+}
+
+bool Givable(const LetterHunt& g, int word) {
+  const std::optional<std::vector<int>> cells = GiveWordCells(g.puzzle, word);
+  if (!cells) return false;
+  MarkList marks;
+  for (std::size_t k = 0; k < cells->size(); ++k) marks.slots[k] = (*cells)[k];
+  const std::vector<int> order = CheckOrder(g.puzzle.shape, marks);
+  return CheckMarking(g.puzzle, g.progress.status, order, false) == word;
+}
+
+bool HasUngivableWord(const LetterHunt& g) {
+  for (int i = 1; i <= g.puzzle.WordCount(); ++i) {
+    if (g.progress.status[i - 1] != kStatusFound && !Givable(g, i)) return true;
+  }
+  return false;
+}
+
+bool CompleteStoppedAtUngivableWord(const shell::Engine& engine) {
+  const LetterHunt* game = HuntStateOf(engine);
+  return game != nullptr && !game->completeMode && HasUngivableWord(*game);
+}
+
+// The cell width comes from the layout of each puzzle; 20 gives the dialogs before it an
+// advance of 10.
+const shell::EngineRow kLetterHuntRow{
+    .typeCodes = "14 25 26 28",
+    .recordSize = kRecordSize14,
+    .cellWidth = 20,
+    .make = &shell::MakeEngine<LetterHuntEngine>,
+    .options = kHuntOptions,
+};
+
+const shell::EngineRow kScrambledHuntRow{
+    .typeCodes = "27",
+    .recordSize = kRecordSize27,
+    .cellWidth = 20,
+    .make = &shell::MakeEngine<LetterHuntEngine>,
+    .options = kHuntOptions,
+};
+
+}  // namespace playrf

@@ -1,0 +1,46 @@
+// The Letter Hunt engine (types 14, 25, 26, 27, 28) on the shell's key loop, and its two rows
+// (the type-27 record is longer).
+#pragma once
+
+#include <vector>
+
+#include "playr-f/letter_hunt/hunt_layout.h"
+#include "playr-f/letter_hunt/hunt_record.h"
+#include "playr-f/letter_hunt/hunt_rules.h"
+#include "shell/engine.h"
+
+namespace playrf {
+
+// The engine's state, rebuilt at every load.
+struct LetterHunt {
+  HuntPuzzle puzzle;
+  HuntProgress progress;
+  HuntLayout layout;
+  std::vector<int> listX;  // where each word is drawn now (a found type-27 word moves)
+  int cursor = 1;
+  int marking = 0;         // 0 none, 1 marking, 2 word check pending
+  MarkList marks;
+  char asked = 0;          // the letter Ask for a Letter shows in black; 0 for none
+  int unusedColour = 10;   // filler letters: 10 shown, 1 hidden
+  int givenWord = 0;       // the word Give Next Word marked, checked on the next pass
+  bool completeMode = false;
+};
+
+// The state of a running engine, for tests that look inside; null for another engine.
+const LetterHunt* HuntStateOf(const shell::Engine& engine);
+
+// True when Give Next Word marks the word (1-based) and the word check credits it: the word has
+// a letter A to Z, its start cell lies on the grid and a path from there reads it.
+bool Givable(const LetterHunt& game, int word);
+
+// True when some word not found yet is not givable: Complete stops there.
+bool HasUngivableWord(const LetterHunt& game);
+
+// True when the engine is a Letter Hunt whose complete mode has stopped at such a word: the one
+// way Complete may end without solving the puzzle.
+bool CompleteStoppedAtUngivableWord(const shell::Engine& engine);
+
+extern const shell::EngineRow kLetterHuntRow;    // 14, 25, 26, 28
+extern const shell::EngineRow kScrambledHuntRow; // 27
+
+}  // namespace playrf

@@ -1,0 +1,114 @@
+#include "playr-f/letter_hunt/hunt_search.h"
+
+#include <array>
+
+namespace playrf {
+
+namespace {
+
+constexpr std::array<int, kDirections + 1> kColumnStep = {0, 1, 0, 1, 1, -1, 0, -1, -1};
+constexpr std::array<int, kDirections + 1> kRowStep = {0, 0, 1, 1, -1, 0, -1, 1, -1};
+constexpr std::array<int, kDirections + 1> kReverse = {0, 5, 6, 8, 7, 1, 2, 4, 3};
+
+int Wrapped(int value, int size) { return ((value - 1) % size + size) % size + 1; }
+
+bool Inside(const HuntPuzzle& p, RowCol at) {
+  return at.row >= 1 && at.row <= p.rows && at.col >= 1 && at.col <= p.cols;
+}
+
+// The cell `distance` steps from `from` in the direction; outside the grid unless wrapped.
+RowCol Along(const HuntPuzzle& p, RowCol from, int direction, int distance, bool wrap) {
+  RowCol at{from.row + distance * kRowStep[direction], from.col + distance * kColumnStep[direction]};
+  if (wrap) at = {Wrapped(at.row, p.rows), Wrapped(at.col, p.cols)};
+  return at;
+}
+
+// Letters from..n of the word (1-based) lie `offset`.. cells from `from` in the direction:
+// the reach, i.e. the last letter number that matched in an unbroken run (0 when the first
+// compared letter fails).
+int Reach(const HuntPuzzle& p, const std::string& word, RowCol from, int direction, int firstLetter,
+          int offset, bool wrap) {
+  const int n = static_cast<int>(word.size());
+  int reach = 0;
+  for (int k = firstLetter; k <= n; ++k) {
+    const RowCol at = Along(p, from, direction, k - firstLetter + offset, wrap);
+    if (!Inside(p, at) || p.Letter(at.row, at.col) != word[k - 1]) break;
+    reach = k;
+  }
+  return reach;
+}
+
+}  // namespace
+
+int ColumnStep(int d) { return d >= 1 && d <= kDirections ? kColumnStep[d] : 0; }
+int RowStep(int d) { return d >= 1 && d <= kDirections ? kRowStep[d] : 0; }
+int ReverseOf(int d) { return d >= 1 && d <= kDirections ? kReverse[d] : 0; }
+
+std::string SearchWord(const HuntPuzzle& p, int index) { return LettersOnly(p.real[index - 1]); }
+
+std::optional<HuntPath> StraightPath(const HuntPuzzle& p, const std::string& word, RowCol start,
+                                     bool wrap) {
+  const int n = static_cast<int>(word.size());
+  if (n == 0 || !Inside(p, start)) return std::nullopt;
+  for (int d = 1; d <= kDirections; ++d) {
+    if (n == 1 || Reach(p, word, start, d, 2, 1, wrap) == n) return HuntPath{d, n, 0, 0};
+  }
+  return std::nullopt;
+}
+
+std::vector<std::pair<int, int>> BentCandidates(const HuntPuzzle& p, const std::string& word,
+                                                RowCol start) {
+  std::vector<std::pair<int, int>> longest;
+  for (int d = 1; d <= kDirections; ++d) {
+    const int reach = Reach(p, word, start, d, 2, 1, false);
+    if (reach >= 2) longest.emplace_back(d, reach);
+  }
+  // Every first leg of every direction is kept (the sum can pass 50 entries on a grid of one
+  // letter), in the order: each direction's longest leg, then the shorter ones.
+  std::vector<std::pair<int, int>> list = longest;
+  for (const auto& [d, reach] : longest) {
+    for (int length = reach - 1; length >= 2; --length) list.emplace_back(d, length);
+  }
+  return list;
+}
+
+std::optional<HuntPath> BentPath(const HuntPuzzle& p, const std::string& word, RowCol start) {
+  const int n = static_cast<int>(word.size());
+  if (n == 0 || !Inside(p, start)) return std::nullopt;
+  if (n == 1) return HuntPath{1, 1, 0, 0};
+  for (int d = 1; d <= kDirections; ++d) {
+    if (Reach(p, word, start, d, 2, 1, false) == n) return HuntPath{d, n, 0, 0};
+  }
+  for (const auto& [d1, length] : BentCandidates(p, word, start)) {
+    const RowCol corner = Along(p, start, d1, length - 1, false);
+    for (int d2 = kDirections; d2 >= 1; --d2) {  // the highest second direction wins
+      if (d2 == kReverse[d1]) continue;
+      if (Reach(p, word, corner, d2, length + 1, 1, false) == n) {
+        return HuntPath{d1, length, d2, n - length};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::vector<int>> GiveWordCells(const HuntPuzzle& p, int index) {
+  const std::string word = SearchWord(p, index);
+  const RowCol start = WordStart(p, index);
+  const std::optional<HuntPath> path = p.shape == HuntShape::kBent
+                                           ? BentPath(p, word, start)
+                                           : StraightPath(p, word, start, p.shape == HuntShape::kWrap);
+  if (!path) return std::nullopt;
+  const bool wrap = p.shape == HuntShape::kWrap;
+  std::vector<int> cells;
+  RowCol at = start;
+  for (int k = 1; k <= static_cast<int>(word.size()); ++k) {
+    if (k > 1) {
+      const int d = k <= path->firstLength ? path->firstDirection : path->secondDirection;
+      at = Along(p, at, d, 1, wrap);
+    }
+    cells.push_back((at.row - 1) * p.cols + at.col);
+  }
+  return cells;
+}
+
+}  // namespace playrf

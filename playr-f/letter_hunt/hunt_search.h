@@ -1,0 +1,50 @@
+// Give Next Word's search: the cells that spell a listed word from its stored start cell,
+// straight (14, 27, 28), straight across the edges (25) or with one bend (26).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "playr-f/letter_hunt/hunt_record.h"
+
+namespace playrf {
+
+// Directions 1 right, 2 down, 3 down-right, 4 up-right, 5 left, 6 up, 7 down-left, 8 up-left.
+inline constexpr int kDirections = 8;
+int ColumnStep(int direction);
+int RowStep(int direction);
+int ReverseOf(int direction);
+
+// A path of one leg (secondDirection 0) or two.
+struct HuntPath {
+  int firstDirection = 0;
+  int firstLength = 0;   // letters on the first leg, the start letter counted
+  int secondDirection = 0;
+  int secondLength = 0;
+  bool operator==(const HuntPath&) const = default;
+};
+
+// The straight search: the lowest direction whose cells 2 to n read letters 2 to n of the word
+// (the start letter is not compared). With wrap, a step off the grid comes back at the opposite
+// edge (modulo, however often it crosses).
+std::optional<HuntPath> StraightPath(const HuntPuzzle& puzzle, const std::string& word, RowCol start,
+                                     bool wrap);
+
+// The bent search: a straight reading first; else the first-leg candidates (longest first leg of
+// each direction in direction order, then the shorter ones) and, for the first that works, the
+// highest second direction.
+std::optional<HuntPath> BentPath(const HuntPuzzle& puzzle, const std::string& word, RowCol start);
+
+// The first legs the bent search tries, in order, as (direction, length).
+std::vector<std::pair<int, int>> BentCandidates(const HuntPuzzle& puzzle, const std::string& word,
+                                                RowCol start);
+
+// The cells (1-based numbers) of word `index` along its path, the start cell first; nothing
+// when the word has no letter A to Z, its start cell lies outside the grid or no path reads it.
+std::optional<std::vector<int>> GiveWordCells(const HuntPuzzle& puzzle, int index);
+
+// The letters Give Next Word searches for: word `index` (type 27: its real word), A to Z only.
+std::string SearchWord(const HuntPuzzle& puzzle, int index);
+
+}  // namespace playrf

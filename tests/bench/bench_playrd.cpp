@@ -1,0 +1,119 @@
+// PLAYR-D's engines on their largest boards that fit the screen: one key pass plus a full
+// redraw each, measured against a plain memset of the pixel surface. Block Totals has pencil
+// marks in every cell.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <string>
+
+#include "lib/keyboard.h"
+#include "platform/machine.h"
+#include "playr-d/block_totals/block_totals_play.h"
+#include "playr-d/fit_in/fit_in_play.h"
+#include "playr-d/fit_in_letters/letters_play.h"
+#include "playr-d/program_d.h"
+#include "support/engine_harness.h"
+
+namespace {
+
+constexpr std::size_t kSurfaceBytes = platform::kScreenWidth * platform::kScreenHeight;
+
+// 19 rows of 28 cells: sums in row 1 and column 1, digits everywhere else.
+std::string BlockTotalsRecord() {
+  std::string r(10752, ' ');
+  for (int i = 768; i < 2304; ++i) r[static_cast<std::size_t>(i)] = '\0';
+  for (int row = 0; row < 19; ++row) {
+    for (int c = 0; c < 28; ++c) {
+      const bool sum = row == 0 || c == 0;
+      r[static_cast<std::size_t>(32 * row + c)] = sum ? '\xB0' : static_cast<char>('1' + (row + c) % 9);
+      if (c == 0 && row > 0) r[static_cast<std::size_t>(768 + 32 * row)] = 45;
+      if (row == 0 && c > 0) r[static_cast<std::size_t>(1536 + c)] = 45;
+    }
+  }
+  return r;
+}
+
+std::string BlockTotalsSave() {
+  std::string s(10752, ' ');
+  for (int k = 0; k < 19 * 28; ++k) s.replace(static_cast<std::size_t>(4608 + 9 * k), 9, "123456789");
+  return s;
+}
+
+// 24 rows of 34 letters (the widest grid whose frame stays on the screen) and 100 words.
+std::string FitInRecord() {
+  std::string r(11072, ' ');
+  for (int row = 0; row < 24; ++row) {
+    for (int c = 0; c < 34; ++c) r[static_cast<std::size_t>(40 * row + c)] = static_cast<char>('A' + (row * 7 + c) % 26);
+  }
+  for (int w = 0; w < 100; ++w) r.replace(static_cast<std::size_t>(960 + 10 * w), 4 + w % 6, std::string(static_cast<std::size_t>(4 + w % 6), static_cast<char>('A' + w % 26)));
+  for (int k = 0; k < 24 * 34; ++k) r.replace(static_cast<std::size_t>(3392 + 8 * k), 8, "00000000");
+  return r;
+}
+
+// 24 rows of 34 letters; the first 250 boxes open, the list their letters.
+std::string LettersRecord() {
+  std::string r(2200, ' ');
+  std::string list;
+  for (int row = 0; row < 24; ++row) {
+    for (int c = 0; c < 34; ++c) {
+      const char l = static_cast<char>('A' + (row * 5 + c) % 26);
+      r[static_cast<std::size_t>(40 * row + c)] = l;
+      const bool open = row * 34 + c < 250;
+      r[static_cast<std::size_t>(960 + 40 * row + c)] = open ? ' ' : l;
+      if (open) list += l;
+    }
+  }
+  r.replace(1920, list.size(), list);
+  return r;
+}
+
+testsupport::EngineHarness& Harness(const shell::EngineRow& row, const char* type,
+                                    const std::string& record, const std::string& save = "") {
+  static std::vector<std::unique_ptr<testsupport::EngineHarness>> all;
+  all.push_back(std::make_unique<testsupport::EngineHarness>(playrd::ProgramD(), row, type, record, save));
+  if (!all.back()->Parsed()) std::abort();
+  return *all.back();
+}
+
+void BM_MemsetSurface(benchmark::State& state) {
+  for (auto _ : state) {
+    std::memset(platform::machine().Pixels(), 0, kSurfaceBytes);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_MemsetSurface);
+
+void Run(benchmark::State& state, testsupport::EngineHarness& h, std::span<const int> keys) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    if (h.Key(keys[i++ % keys.size()]) != shell::FrameAction::kContinue) std::abort();
+    h.Redraw();
+    benchmark::ClobberMemory();
+  }
+}
+
+// Alt-5 twice leaves the marks as they were.
+void BM_KeyPassAndRedraw01(benchmark::State& state) {
+  static auto& h = Harness(playrd::kBlockTotalsRow, "01", BlockTotalsRecord(), BlockTotalsSave());
+  const int keys[] = {lib::kKeyAlt1 - 4, lib::kKeyAlt1 - 4, lib::kKeyRight, lib::kKeyLeft};
+  Run(state, h, keys);
+}
+BENCHMARK(BM_KeyPassAndRedraw01)->Unit(benchmark::kMicrosecond);
+
+void BM_KeyPassAndRedraw02(benchmark::State& state) {
+  static auto& h = Harness(playrd::kFitInRow, "02", FitInRecord());
+  const int keys[] = {'Q', lib::kKeySpace, lib::kKeyRight, lib::kKeyLeft};
+  Run(state, h, keys);
+}
+BENCHMARK(BM_KeyPassAndRedraw02)->Unit(benchmark::kMicrosecond);
+
+void BM_KeyPassAndRedraw19(benchmark::State& state) {
+  static auto& h = Harness(playrd::kFitInLettersRow, "19", LettersRecord());
+  const int keys[] = {lib::kKeyDel, lib::kKeyRight, lib::kKeyLeft};
+  Run(state, h, keys);
+}
+BENCHMARK(BM_KeyPassAndRedraw19)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,260 @@
+// Ten Frames: the letter bookkeeping and the cursor as tables without pixels, and engine runs
+// that check .SAV bytes, deletion and the layout for two group sizes, types 12 and 23.
+#include <gtest/gtest.h>
+
+#include "lib/keyboard.h"
+#include "playr-b/play_b.h"
+#include "playr-b/records_b.h"
+#include "playr-b/ten_frames/ten_frames_layout.h"
+#include "playr-b/ten_frames/ten_frames_rules.h"
+#include "support/screen_probe.h"
+
+namespace playrb_test {
+namespace {
+
+using playra_test::CountColour;
+using playra_test::Pixel;
+using playrb::Board12;
+using playrb::Cursor12;
+
+Board12 Parsed(const std::vector<Frame12>& frames = NineLetterFrames()) {
+  Board12 b;
+  EXPECT_EQ(playrb::ParsePuzzle12(MakeRecord12(frames), b), playrb::RecordFault12::kNone);
+  return b;
+}
+
+TEST(TenFramesRecord, GroupSizeOutsideNineToFifteenIsRefused) {
+  for (const std::string strike : {"EIGHTLET", ""}) {
+    std::vector<Frame12> frames = NineLetterFrames();
+    frames[0] = {strike, strike, "A", "B"};
+    Board12 b;
+    EXPECT_EQ(playrb::ParsePuzzle12(MakeRecord12(frames), b), playrb::RecordFault12::kGroupSize)
+        << strike;
+  }
+  std::vector<Frame12> frames = NineLetterFrames();
+  frames[3].spare2 = "BERR";  // the spares use eight letters of nine
+  Board12 b;
+  EXPECT_EQ(playrb::ParsePuzzle12(MakeRecord12(frames), b), playrb::RecordFault12::kUnsolvable);
+}
+
+TEST(TenFramesRecord, SavePacksTrimmedAndLoadPadsAndCuts) {
+  Board12 b = Parsed();
+  b.entries[1] = "  SUNF   ";
+  b.entries[2] = "FLOWS    ";
+  b.entries[6] = " ROPS    ";
+  const std::string save = playrb::PackSave12(b);
+  ASSERT_EQ(save.size(), 460u);
+  EXPECT_EQ(save.substr(0, 46), std::string(15, ' ') + Pad("SUNF", 15) + Pad("FLOWS ", 16));
+  EXPECT_EQ(save.substr(46, 46), std::string(30, ' ') + Pad("  ROPS", 16).substr(1) + " ");
+
+  std::string other = save;
+  other.replace(15, 15, "ABCDEFGHIJKLMNO");  // a longer strike is cut to g
+  other.replace(46 + 30, 16, Pad("RAIN", 16));  // spare 1 alone comes back as spare 2
+  Board12 c = Parsed();
+  playrb::ApplySave12(other, c);
+  EXPECT_EQ(c.entries[1], "ABCDEFGHI");
+  EXPECT_EQ(c.entries[5], std::string(9, ' '));
+  EXPECT_EQ(c.entries[6], "RAIN     ");
+  EXPECT_EQ(c.entries[2], std::string(9, ' '));
+  EXPECT_EQ(c.entries[3], "FLOWS    ");
+}
+
+TEST(TenFramesLetters, SparesShareTheGroupAndEveryPositionCounts) {
+  Board12 b = Parsed();  // frame 1 group REWOLFNUS
+  b.entries[2] = "FLOWS    ";
+  b.entries[3] = "RU      N";  // N pushed to position g by Ins
+  const playrb::Usage12 spare = playrb::MarkUsedLetters12(b, 3);
+  EXPECT_EQ(spare.available, " E       ");
+  EXPECT_EQ(spare.flags, "202222222");
+  const playrb::Usage12 strike = playrb::MarkUsedLetters12(b, 1);
+  EXPECT_EQ(strike.available, "REWOLFNUS");
+
+  Cursor12 c{3, 3};
+  int key = 'N';  // the one N is in use: refused
+  EXPECT_FALSE(playrb::TypeLetter12(b, c, key));
+  EXPECT_EQ(key, 'N');
+  key = 'E';
+  EXPECT_TRUE(playrb::TypeLetter12(b, c, key));
+  EXPECT_EQ(b.entries[3], "RUE     N");
+  EXPECT_EQ(key, lib::kKeyRight);
+  key = 'E';  // the only E is used, but the cursor stands on it: it moves on
+  EXPECT_FALSE(playrb::TypeLetter12(b, c, key));
+  EXPECT_EQ(key, lib::kKeyRight);
+}
+
+TEST(TenFramesLetters, AskPlacesOrMovesTheRightLetter) {
+  Board12 b = Parsed();
+  Cursor12 c{1, 1};
+  int key = 0;
+  EXPECT_TRUE(playrb::AskLetter12(b, c, key));
+  EXPECT_EQ(b.entries[1], "S        ");
+  EXPECT_FALSE(playrb::AskLetter12(b, c, key)) << "already right";
+  b.entries[1] = "UNS      ";  // the S is used in the wrong place
+  c.pos = 1;
+  EXPECT_TRUE(playrb::AskLetter12(b, c, key));
+  EXPECT_EQ(b.entries[1], "SN       ");
+  // Spares: the letter is taken from where spare 2 holds it wrongly.
+  b.entries[2] = "         ";
+  b.entries[3] = "SRUNE    ";
+  b.entries[1] = "         ";
+  c = Cursor12{2, 5};  // FLOWS: position 5 wants the S
+  EXPECT_TRUE(playrb::AskLetter12(b, c, key));
+  EXPECT_EQ(b.entries[2], "    S    ");
+  EXPECT_EQ(b.entries[3], " RUNE    ");
+}
+
+TEST(TenFramesCursor, MovesAndTheBlankBackOff) {
+  const struct {
+    int slot, pos, key;
+    const char* entryAfter;  // the entry of the slot the cursor lands in
+    int toSlot, toPos;
+  } cases[] = {
+      {1, 1, lib::kKeyUp, "         ", 30, 1},
+      {30, 4, lib::kKeyDown, "         ", 1, 1},
+      {1, 5, lib::kKeyReturn, "ABC      ", 2, 3},   // backs off to the last letter
+      {1, 1, lib::kKeyLeft, "         ", 1, 9},
+      {2, 8, lib::kKeyRight, "         ", 2, 1},    // a spare has g - 1 cells
+      {2, 3, lib::kKeyEnd, "ABCD     ", 2, 4},
+      {7, 3, lib::kKeyCtrlHome, "         ", 1, 1},
+      {7, 3, lib::kKeyCtrlEnd, "         ", 30, 1},
+      {4, 3, lib::kKeyTab, "         ", 19, 1},
+      {19, 3, lib::kKeyShiftTab, "         ", 4, 1},
+      {20, 3, lib::kKeyCtrlUp, "         ", 16, 1},
+      {7, 3, lib::kKeyCtrlDown, "         ", 15, 1},
+  };
+  for (const auto& c : cases) {
+    Board12 b = Parsed();
+    b.entries[c.toSlot] = c.entryAfter;
+    Cursor12 cursor{c.slot, c.pos};
+    int key = c.key;
+    playrb::MoveCursor12(b, cursor, key);
+    EXPECT_EQ(cursor.slot, c.toSlot) << "key " << c.key << " from " << c.slot;
+    EXPECT_EQ(cursor.pos, c.toPos) << "key " << c.key << " from " << c.slot;
+  }
+  Board12 b = Parsed();
+  b.entries[1] = "SUNFLOWER";
+  Cursor12 c{1, 3};
+  int key = lib::kKeyBackspace;
+  playrb::MoveCursor12(b, c, key);
+  EXPECT_EQ(b.entries[1], "SNFLOWER ");
+  EXPECT_EQ(c.pos, 2);
+  key = lib::kKeySpace;
+  playrb::MoveCursor12(b, c, key);
+  EXPECT_EQ(b.entries[1], "S NFLOWER");
+  key = lib::kKeyDel;
+  playrb::MoveCursor12(b, c, key);
+  EXPECT_EQ(b.entries[1], "SNFLOWER ");
+}
+
+TEST(TenFramesRules, SolvedWhenStrikesAreRightWhateverTheSpares) {
+  Board12 b = Parsed();
+  for (int s = 1; s <= 30; ++s) b.entries[s] = b.answers[s];
+  EXPECT_EQ(playrb::Evaluate12(b), shell::SolvedState::kSolved);
+  b.entries[2] = "WOLF     ";  // spares of 4 and 5 letters, other words
+  b.entries[3] = "RUNES    ";
+  EXPECT_EQ(playrb::Evaluate12(b), shell::SolvedState::kSolved);
+  b.entries[3] = "RUNE     ";
+  EXPECT_EQ(playrb::Evaluate12(b), shell::SolvedState::kOpen);
+  b.entries[3] = "RUNES    ";
+  b.entries[4] = "RAINDROSP";
+  EXPECT_EQ(playrb::Evaluate12(b), shell::SolvedState::kWrong);
+  EXPECT_EQ(playrb::WrongStrikeLetters12(b), (std::vector<std::pair<int, int>>{{4, 8}, {4, 9}}));
+}
+
+TEST(TenFramesLayout, GroupAndLabelTables) {
+  for (int g = 9; g <= 15; ++g) EXPECT_EQ(playrb::GroupPlaces12(g).size(), static_cast<std::size_t>(g));
+  EXPECT_EQ(playrb::GroupPlaces12(11)[6].dx, -85);   // 39 apart in the middle row
+  EXPECT_EQ(playrb::GroupPlaces12(11)[7].dx, -46);
+  EXPECT_EQ(playrb::LabelPlace12(15).advance, 8);
+  EXPECT_EQ(playrb::LabelPlace12(13).d, 32);
+  EXPECT_EQ(playrb::LetterCellWidth12(13), 22);
+  EXPECT_EQ(playrb::LetterCellWidth12(14), 20);
+  EXPECT_EQ(playrb::SlotY12(1), 52);
+  EXPECT_EQ(playrb::SlotY12(17), 97);
+  EXPECT_EQ(playrb::SlotY12(30), 691);
+}
+
+const std::string kName = "122FRAME";
+
+// Frame 1's group letter i stands at (150 + dx, 52 + dy), 16 x 24 pixels at most.
+int GroupLetterColour(int g, int i, int colour, int frameX = 150, int frameY = 52) {
+  const playrb::GroupPlace p = playrb::GroupPlaces12(g)[static_cast<std::size_t>(i)];
+  return CountColour(frameX + p.dx, frameY + p.dy, frameX + p.dx + 15, frameY + p.dy + 23, colour);
+}
+
+TEST(TenFramesEngine, WholeBoardBeforeTheFirstKeyAndTypedLettersSaved) {
+  PlayDir dir;
+  dir.WritePuzzle(kName, MakeRecord12(NineLetterFrames()));
+  EXPECT_EQ(RunB(dir, "12", "").status, 3);
+  for (int i = 0; i < 9; ++i) EXPECT_GT(GroupLetterColour(9, i, 10), 10) << i;  // frame 1 green
+  EXPECT_GT(GroupLetterColour(9, 0, 15, 662, 52), 10);  // frame 6 white
+  EXPECT_GT(GroupLetterColour(9, 0, 15, 150, 616), 10);  // frame 5 white
+  EXPECT_EQ(Pixel(100, 750), 6);  // the band
+  EXPECT_EQ(Pixel(512, 400), 6);  // the divider
+  EXPECT_GT(CountColour(150 + 12 * 22 - 32, 59, 150 + 12 * 22 + 20, 75, 9), 10);  // "Strike"
+
+  EXPECT_EQ(RunB(dir, "12", "s u x F2").status, 3);
+  const std::string save = ReadSave(dir, kName);
+  ASSERT_EQ(save.size(), 460u);
+  EXPECT_EQ(save.substr(0, 46), std::string(15, ' ') + Pad("SU", 15) + Pad(" ", 16));
+  EXPECT_GT(CountColour(150, 52, 150 + 2 * 22, 52 + 24, 10), 50);
+  // Group letters S (index 8 of REWOLFNUS) and U (7) are now red.
+  EXPECT_GT(GroupLetterColour(9, 8, 12), 10);
+  EXPECT_GT(GroupLetterColour(9, 7, 12), 10);
+  EXPECT_EQ(GroupLetterColour(9, 0, 12), 0);
+}
+
+TEST(TenFramesEngine, MovingOnRecoloursOnlyTwoGroups) {
+  PlayDir dir;
+  dir.WritePuzzle(kName, MakeRecord12(NineLetterFrames()));
+  RunB(dir, "12", "Down Down Down");  // slot 4: frame 2
+  EXPECT_EQ(GroupLetterColour(9, 0, 10), 0);
+  EXPECT_GT(GroupLetterColour(9, 0, 15), 10);
+  EXPECT_GT(GroupLetterColour(9, 0, 10, 150, 193), 10);
+}
+
+TEST(TenFramesEngine, Type23CompletedShowsTheEndTableAndDeletesFiles) {
+  PlayDir dir;
+  std::vector<Frame12> frames;
+  for (const char* s : {"THUNDERSTORM", "STRAWBERRIES", "WATERCOLOURS", "GRASSHOPPERS",
+                        "SCREWDRIVERS", "PAPERWEIGHTS", "FIREFIGHTERS", "HOUSEKEEPERS",
+                        "BUTTERSCOTCH", "CANDLESTICKS"}) {
+    const std::string strike = s;
+    frames.push_back({strike, strike, strike.substr(0, 5), strike.substr(5)});
+  }
+  dir.WritePuzzle("238SPARE", MakeRecord12(frames));
+  dir.WriteSave("238SPARE", std::string(460, ' '));
+  EXPECT_EQ(RunB(dir, "23", "F6 y").status, 3);
+  EXPECT_FALSE(dir.Exists("238SPARE.PUZ"));
+  EXPECT_FALSE(dir.Exists("238SPARE.SAV"));
+  EXPECT_EQ(Pixel(339, 400), 6);  // the end table's dividers
+  EXPECT_EQ(Pixel(684, 400), 6);
+  EXPECT_GT(CountColour(0, 125, 338, 160, 10), 50);   // the first strike
+  EXPECT_GT(CountColour(341, 125, 682, 160, 11), 50);  // our spares
+  EXPECT_GT(CountColour(0, 725, 1023, 767, 14), 200);  // the banner
+}
+
+TEST(TenFramesEngine, FilledBoardWithAWrongStrikeShowsItsLettersRed) {
+  PlayDir dir;
+  dir.WritePuzzle(kName, MakeRecord12(NineLetterFrames()));
+  std::string save = PlayDir::ReadFile(dir.play() / (kName + ".PUZ")).value_or("");
+  Board12 b = Parsed();
+  for (int s = 1; s <= 30; ++s) b.entries[s] = b.answers[s];
+  b.entries[1] = "SUNFLOWRE";
+  dir.WriteSave(kName, playrb::PackSave12(b));
+  RunB(dir, "12", "Home");
+  EXPECT_GT(CountColour(150 + 7 * 22, 52, 150 + 9 * 22, 76, 12), 20);
+  EXPECT_EQ(CountColour(150, 52, 150 + 7 * 22 - 1, 76, 12), 0);
+  EXPECT_TRUE(dir.Exists(kName + ".PUZ"));
+}
+
+TEST(TenFramesEngine, GroupSizeOutOfRangeIsRefused) {
+  PlayDir dir;
+  std::vector<Frame12> frames = NineLetterFrames();
+  frames[0] = {"ABCDEFGH", "ABCDEFGH", "ABCD", "EFGH"};
+  dir.WritePuzzle("121EIGHT", MakeRecord12(frames));
+  EXPECT_EQ(RunB(dir, "12", "Space").program, "CPU.EXE");
+}
+
+}  // namespace
+}  // namespace playrb_test

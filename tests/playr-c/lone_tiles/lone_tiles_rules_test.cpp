@@ -1,0 +1,257 @@
+// Lone Tiles' rules over the game state: placements with their scores and refusals, the draw,
+// the shuffle, the cursor and the saved game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "lib/keyboard.h"
+#include "lone_tiles_records.h"
+#include "playr-c/lone_tiles/lone_tiles_rules.h"
+
+namespace {
+
+using namespace lib;
+using namespace playrc;
+using playrc_test::Record05;
+
+LoneTiles Game(const std::vector<int>& shaded = {50}) {
+  LoneTiles g;
+  EXPECT_TRUE(ParseLoneTiles(Record05("CATSDOGEARTHXYZ", 5, shaded), g));
+  return g;
+}
+
+struct Letters {
+  int square;
+  char letter;
+};
+
+struct PlacementCase {
+  const char* what;
+  std::vector<Letters> old;     // letters of earlier turns
+  std::vector<Letters> placed;  // letters of this turn
+  Refusal05 refusal;
+  int total;
+  std::string word;
+};
+
+TEST(CheckPlacement05, Table) {
+  const PlacementCase cases[] = {
+      {"first word ending on the start square", {}, {{39, 'C'}, {40, 'A'}, {41, 'T'}}, Refusal05::kNone, 7, "CAT"},
+      {"first word beginning right of the start", {}, {{42, 'C'}, {43, 'A'}, {44, 'T'}}, Refusal05::kStartFirst, 0, ""},
+      {"one letter on the start next to a shaded square", {}, {{41, 'A'}}, Refusal05::kSmallFirst, 0, ""},
+      {"two in a row, one in another", {}, {{40, 'A'}, {41, 'B'}, {51, 'C'}}, Refusal05::kNoLine, 0, ""},
+      {"columns 2 and 4 without neighbours", {}, {{38, 'A'}, {40, 'B'}}, Refusal05::kNoTouch, 0, ""},
+      {"a gap in the word", {{29, 'X'}}, {{38, 'A'}, {39, 'B'}, {41, 'C'}, {42, 'D'}}, Refusal05::kIsSpace, 0, ""},
+      {"a gap in a column", {{2, 'X'}}, {{11, 'A'}, {20, 'B'}, {38, 'C'}, {47, 'D'}}, Refusal05::kIsSpace, 0, ""},
+      {"across a shaded square", {{33, 'X'}}, {{42, 'A'}, {44, 'B'}}, Refusal05::kNone, 8, "A0B"},
+      {"an S after AT", {{19, 'A'}, {20, 'T'}}, {{21, 'S'}}, Refusal05::kNone, 6, "ATS"},
+      {"between letters above and below", {{13, 'U'}, {31, 'D'}}, {{21, 'A'}, {22, 'B'}, {23, 'C'}}, Refusal05::kNone, 14, "ABC"},
+      {"touching only a shaded square", {{2, 'X'}}, {{51, 'A'}, {52, 'B'}}, Refusal05::kNoTouch, 0, ""},
+      {"touching only its own letters", {{2, 'X'}}, {{60, 'A'}, {61, 'B'}}, Refusal05::kNoTouch, 0, ""},
+      {"column 1, last row", {{64, 'X'}}, {{73, 'A'}, {74, 'B'}}, Refusal05::kNone, 8, "AB"},
+      {"nothing placed", {}, {}, Refusal05::kNoLetter, 0, ""},
+  };
+  for (const PlacementCase& c : cases) {
+    LoneTiles g = Game({43, 50});
+    for (const Letters& l : c.old) {
+      g.Put(g.grid, l.square, l.letter);
+      g.Put(g.turnStart, l.square, l.letter);
+    }
+    if (!c.old.empty()) g.words[0] = "EARLIER";
+    for (const Letters& l : c.placed) g.Put(g.grid, l.square, l.letter);
+    const Placement05 p = CheckPlacement05(g);
+    EXPECT_EQ(p.refusal, c.refusal) << c.what;
+    if (c.refusal != Refusal05::kNone) continue;
+    EXPECT_EQ(p.total, c.total) << c.what;
+    EXPECT_EQ(p.word, c.word) << c.what;
+  }
+}
+
+TEST(CheckPlacement05, OneLetterAloneOnTheStartTouchesNothing) {
+  LoneTiles g = Game({});
+  g.Put(g.grid, 41, 'A');
+  EXPECT_EQ(CheckPlacement05(g).refusal, Refusal05::kNoTouch);
+}
+
+TEST(EndTurn05, BonusesAndTheRefill) {
+  LoneTiles g = Game();
+  ASSERT_EQ(g.draw, "CATSDOGCATSDOG");
+  // All seven placed: 25 points, the next seven drawn.
+  std::fill(g.draw.begin() + 7, g.draw.end(), ' ');
+  RefillDraw05(g, false);
+  EXPECT_EQ(g.score, 25);
+  EXPECT_EQ(g.draw, "EARTHXYEARTHXY");
+  // Five of seven placed: the two left move to the front in their order.
+  g.draw = "EARTHXY  R  X ";
+  RefillDraw05(g, false);
+  EXPECT_EQ(g.score, 25);
+  EXPECT_EQ(g.draw.substr(0, 3), "RXZ");
+  EXPECT_EQ(g.draw.substr(3, 4), "    ");  // the sequence is used up
+  // The last letters placed: 25, then the empty draw ends the game with 50 more.
+  std::fill(g.draw.begin() + 7, g.draw.end(), ' ');
+  RefillDraw05(g, false);
+  EXPECT_EQ(g.score, 50);
+  EXPECT_TRUE(EndChecks05(g));
+  EXPECT_EQ(g.score, 100);
+}
+
+TEST(EndTurn05, ScratchTakesTheTurnsLettersBackAndGivesNoBonus) {
+  LoneTiles g = Game();
+  g.cursor = 41;
+  ASSERT_TRUE(PlaceLetter05(g, 'C'));
+  ScratchDraw05(g);
+  EXPECT_EQ(g.At(g.grid, 41), ' ');  // not left on the board
+  EXPECT_EQ(g.score, 0);
+  EXPECT_EQ(g.draw, "EARTHXYEARTHXY");
+}
+
+TEST(ShuffleDraw05, ShufflesTheLettersAndKeepsBlanksAtTheEnd) {
+  for (const char* draw : {"ABCDEFG", " AB C  ", "   Q   ", "       "}) {
+    for (std::uint32_t seed : {0u, 1u, 4320000u}) {
+      std::string d = std::string(draw) + draw;
+      ShuffleDraw05(d, seed);
+      std::string letters(draw);
+      std::erase(letters, ' ');
+      std::string got = d.substr(0, 7);
+      const std::size_t end = got.find_last_not_of(' ');
+      EXPECT_EQ(got.find(' '), end == std::string::npos ? 0 : (got.find(' ') == std::string::npos ? std::string::npos : end + 1));
+      std::erase(got, ' ');
+      std::sort(letters.begin(), letters.end());
+      std::sort(got.begin(), got.end());
+      EXPECT_EQ(got, letters) << draw;
+      EXPECT_EQ(d.substr(0, 7), d.substr(7)) << draw;
+    }
+  }
+}
+
+TEST(PlaceLetter05, DrawSlotsAndTakingBack) {
+  LoneTiles g = Game();
+  g.draw = "SEEDSAXSEEDSAX";
+  g.cursor = 41;
+  ASSERT_TRUE(PlaceLetter05(g, 'E'));
+  EXPECT_EQ(g.draw.substr(7), "S EDSAX");
+  g.cursor = 42;
+  ASSERT_TRUE(PlaceLetter05(g, 'E'));
+  g.cursor = 43;
+  EXPECT_FALSE(PlaceLetter05(g, 'E'));  // no E left
+  g.cursor = 41;
+  ASSERT_TRUE(PlaceLetter05(g, 'S'));    // the E on the square goes back first
+  EXPECT_EQ(g.draw.substr(7), " E DSAX");
+  EXPECT_EQ(g.At(g.grid, 41), 'S');
+  ASSERT_TRUE(TakeBackLetter05(g));
+  EXPECT_EQ(g.draw.substr(7), "SE DSAX");
+  EXPECT_EQ(BrokenLoneTilesInvariant(g), "");
+  g.Put(g.turnStart, 30, 'Q');
+  g.Put(g.grid, 30, 'Q');
+  g.cursor = 30;
+  EXPECT_FALSE(PlaceLetter05(g, 'A'));  // a letter of an earlier turn stays
+  EXPECT_FALSE(TakeBackLetter05(g));
+  EraseTurn05(g);
+  EXPECT_EQ(g.draw.substr(7), g.draw.substr(0, 7));
+  EXPECT_EQ(g.state, TurnState05::kTurnStart);
+}
+
+TEST(MoveCursor05, TableAndBoundedSlides) {
+  const LoneTiles g = Game({});
+  struct Case {
+    int from, key, to;
+  };
+  const Case cases[] = {
+      {5, kKeyUp, 77},     {77, kKeyDown, 5},   {1, kKeyLeft, 81},     {81, kKeyRight, 1},
+      {40, kKeyHome, 37},  {40, kKeyEnd, 45},   {5, kKeyCtrlLeft, 73}, {77, kKeyCtrlRight, 1},
+      {40, kKeyCtrlUp, 4}, {40, kKeyCtrlDown, 76}, {40, kKeyCtrlHome, 1}, {40, kKeyCtrlEnd, 81},
+      {40, kKeyBackspace, 39}, {40, 'x', 40},
+  };
+  for (const Case& c : cases) {
+    int cursor = c.from;
+    int key = c.key;
+    MoveCursor05(g, key, cursor);
+    EXPECT_EQ(cursor, c.to) << c.from << " " << c.key;
+  }
+
+  // Column 1 shaded from top to bottom, and the last square: Home, Ctrl-Up and the rest go
+  // right, End and Ctrl-End left; Up in a shaded column goes right after one circle.
+  std::vector<int> shaded;
+  for (int r = 0; r < 9; ++r) shaded.push_back(9 * r + 1);
+  shaded.push_back(81);
+  LoneTiles s = Game(shaded);
+  for (int key : {kKeyHome, kKeyCtrlUp, kKeyCtrlDown, kKeyCtrlHome, kKeyCtrlLeft, kKeyCtrlRight, kKeyUp}) {
+    int cursor = key == kKeyUp ? 10 : 37;
+    int k = key;
+    MoveCursor05(s, k, cursor);
+    SlideCursor05(s, k, cursor);
+    EXPECT_TRUE(TakesLetter05(s, cursor)) << key;
+    EXPECT_EQ((cursor - 1) % 9 + 1, 2) << key;
+  }
+  int cursor = 40;
+  int key = kKeyCtrlEnd;
+  MoveCursor05(s, key, cursor);
+  SlideCursor05(s, key, cursor);
+  EXPECT_EQ(cursor, 80);
+}
+
+TEST(LoneTilesRecord, GridSizeAndRefusals) {
+  EXPECT_EQ(GridSize05(15), 9);
+  EXPECT_EQ(GridSize05(16), 10);
+  EXPECT_EQ(GridSize05(18), 10);
+  EXPECT_EQ(GridSize05(19), 11);
+  EXPECT_EQ(GridSize05(21), 11);
+  EXPECT_EQ(GridSize05(22), 12);
+  EXPECT_EQ(GridSize05(24), 12);
+  LoneTiles g;
+  EXPECT_FALSE(ParseLoneTiles(Record05("CAT", 0), g));           // no turns
+  EXPECT_FALSE(ParseLoneTiles(Record05("CAT", 3, {}, 0, 0), g));  // no start square
+  EXPECT_FALSE(ParseLoneTiles(Record05("", 3), g));              // no letters
+  ASSERT_TRUE(ParseLoneTiles(Record05("CATSDOGEARTH", 3, {7}), g));
+  EXPECT_EQ(g.computerScore, 77);
+  EXPECT_EQ(g.startSquare, 41);
+  EXPECT_EQ(g.Value(41), 3);
+  EXPECT_EQ(g.At(g.grid, 7), '0');
+  EXPECT_EQ(g.At(g.solution, 37), 'C');
+  EXPECT_EQ(g.draw, "CATSDOGCATSDOG");
+  EXPECT_EQ(g.status[7], kStatusDrawn05);
+  EXPECT_EQ(g.status[8], kStatusWaiting05);
+}
+
+TEST(LoneTilesRecord, SaveBytesAndTheDrawComesBack) {
+  LoneTiles g;
+  const std::string record = Record05("CATSDOGEARTHXYZ", 5, {7});
+  ASSERT_TRUE(ParseLoneTiles(record, g));
+  g.Put(g.grid, 40, 'A');
+  g.Put(g.grid, 41, 'T');
+  g.turnStart = g.grid;
+  g.words[0] = "AT";
+  g.score = 300;
+  g.draw = "CSDOGEACSDOGEA";  // the turn used the letters in the middle of the draw
+  g.status[8] = kStatusDrawn05;
+  g.status[9] = kStatusDrawn05;
+  g.Put(g.grid, 42, 'S');  // placed but not validated: not saved
+  const std::string save = PackLoneTilesSave(g);
+  ASSERT_EQ(save.size(), 674u);
+  EXPECT_EQ(static_cast<unsigned char>(save[0]), 300 & 0xFF);
+  EXPECT_EQ(static_cast<unsigned char>(save[1]), 300 >> 8);
+  EXPECT_EQ(save.substr(2, 16), "777777777666666 ");
+  EXPECT_EQ(save.substr(98, 7), "CSDOGEA");
+  EXPECT_EQ(save.substr(105, 137), std::string(137, ' '));
+  EXPECT_EQ(save.substr(242 + 6, 1), "0");
+  EXPECT_EQ(save.substr(242 + 39, 3), "AT ");
+  EXPECT_EQ(save.substr(386, 24), "AT                      ");
+
+  LoneTiles back;
+  ASSERT_TRUE(ParseLoneTiles(record, back));
+  ApplyLoneTilesSave(save, back);
+  EXPECT_EQ(back.draw, "CSDOGEACSDOGEA");  // what the player held, not the last seven drawn
+  EXPECT_EQ(back.score, 300);
+  EXPECT_EQ(back.At(back.grid, 42), ' ');
+  EXPECT_EQ(PackLoneTilesSave(back), save);
+
+  // An older save without the draw: the seven letters before the first not drawn.
+  std::string older = save;
+  older.replace(98, 7, std::string(7, '\0'));
+  older[242 + 50] = '\0';  // NUL in the grid reads as blank
+  ApplyLoneTilesSave(older, back);
+  EXPECT_EQ(back.draw, "TSDOGEATSDOGEA");
+  EXPECT_EQ(back.At(back.grid, 51), ' ');
+}
+
+}  // namespace

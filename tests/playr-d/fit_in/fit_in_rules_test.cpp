@@ -1,0 +1,196 @@
+// Fit-In Words and Digits without pixels: the grid reduction, the re-sort, the layout of the
+// list, the entry step with its two checks, word matches and the give commands.
+#include <gtest/gtest.h>
+
+#include "playr-d/fit_in/fit_in_layout.h"
+#include "playr-d/fit_in/fit_in_rules.h"
+#include "playr-d/playr_d_test.h"
+
+namespace {
+
+using namespace playrd;
+
+std::string Stored(const std::vector<std::string>& rows) {
+  std::string field;
+  for (const std::string& r : rows) field += r + std::string(40 - r.size(), ' ');
+  return field;
+}
+
+TEST(ReduceGrid02, DropsLetterlessRowsAndCropsBothEdges) {
+  const std::string b = "\xF9";
+  const auto rows = ReduceGrid02(Stored({"   " + b + "AB" + b, "   " + b + b + b + b, "   " + b + "C" + b + b}), false);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0], "AB");
+  EXPECT_EQ(rows[1], "C" + b);
+  EXPECT_TRUE(ReduceGrid02(Stored({}), false).empty());       // no row: nothing, no loop
+  EXPECT_TRUE(ReduceGrid02(Stored({"12"}), false).empty());   // digits are no letters in 02
+  EXPECT_EQ(ReduceGrid02(Stored({"12"}), true).size(), 1u);
+}
+
+TEST(ResortWords02, AWordWithABlankGoesAmongTheWordsOfItsGridLength) {
+  FitInPuzzle p;
+  p.listed = {"ABCDEF", "ZZZZZZ", "ICE AGE", "LONGWORD"};
+  p.forms = {"ABCDEF", "ZZZZZZ", "ICEAGE", "LONGWORD"};
+  p.records.resize(4);
+  p.records[2].row = 7;  // follows its word
+  ResortWords02(p);
+  EXPECT_EQ(p.listed, (std::vector<std::string>{"ABCDEF", "ICE AGE", "ZZZZZZ", "LONGWORD"}));
+  EXPECT_EQ(p.records[1].row, 7);
+}
+
+TEST(LayOut02, LineHeightAndGridPlace) {
+  EXPECT_EQ(LineHeight02(41), 17);
+  EXPECT_EQ(LineHeight02(42), 16);
+  EXPECT_EQ(LineHeight02(43), 16);
+  EXPECT_EQ(LineHeight02(44), 15);
+  const PanelGrid g = LayOutGrid02(4, 6);
+  EXPECT_GE(g.Edge(), 256);
+  EXPECT_EQ(g.Y(1), (704 - 4 * 27) / 2 + 33 + 20);
+  // The inner right edge of the frame is at 1024 - m.
+  const PanelGrid wide = LayOutGrid02(10, 35);
+  EXPECT_GE(wide.Edge(), 256);
+}
+
+TEST(LayOutWordList02, OneColumnIsCentredAndManyShortWordsSpreadOverTwo) {
+  const std::vector<std::string> few{"TO", "ARC", "EGG"};
+  const WordListLayout one = LayOutWordList02(200, 2, few, few);
+  EXPECT_EQ(one.x[0], 100 + 200 / 2 - 5 * 2 + 1);
+  EXPECT_EQ(one.y[1] - one.y[0], 2 * one.lineHeight);  // an empty line before the 3-letter group
+  std::vector<std::string> many(80, "ABCD");
+  for (int i = 0; i < 20; ++i) many.push_back("ABCDEFGH");
+  const WordListLayout two = LayOutWordList02(200, 4, many, many);
+  EXPECT_EQ(two.lineHeight, 15);
+  EXPECT_NE(two.x.front(), two.x.back());  // the second group went to another column
+}
+
+// 022PLNET: rows PLANET / A#R#G# / S#C#G# / TO####; list TO ARC EGG PAST PLANET.
+class PlanetRules : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(ParseFitIn(playrd_test::Sample("022PLNET.PUZ"), false, p)); }
+  void Type(int cell, const std::string& text) {
+    for (char c : text) last = EnterCharacter02(p, cell++, c);
+  }
+  int Status(const std::string& word) const {
+    for (int n = 0; n < p.WordCount(); ++n) {
+      if (p.listed[static_cast<std::size_t>(n)] == word) return p.status[static_cast<std::size_t>(n)];
+    }
+    return -1;
+  }
+  FitInPuzzle p;
+  EntryOutcome last;
+};
+
+TEST_F(PlanetRules, ParsedModel) {
+  EXPECT_EQ(p.grid.rows, 4);
+  EXPECT_EQ(p.grid.cols, 6);
+  EXPECT_EQ(p.listed, (std::vector<std::string>{"TO", "ARC", "EGG", "PAST", "PLANET"}));
+  EXPECT_EQ(p.title, "OUT IN SPACE");
+  EXPECT_EQ(p.Runs(8).acrossStart, 0);
+  EXPECT_EQ(p.Runs(3).downStart, 3);
+  EXPECT_EQ(p.Runs(3).downLength, 3);
+}
+
+TEST_F(PlanetRules, CompletingAWordPlacesItAndChangingALetterUnplacesIt) {
+  Type(1, "PLANET");
+  EXPECT_EQ(last.across, WordCheck::kAccepted);
+  EXPECT_EQ(Status("PLANET"), kWordPlaced);
+  last = EnterCharacter02(p, 2, 'X');
+  EXPECT_TRUE(last.erased);
+  EXPECT_EQ(last.across, WordCheck::kNotInList);
+  EXPECT_EQ(Status("PLANET"), kWordOpen);
+  last = EnterCharacter02(p, 2, 'L');
+  EXPECT_EQ(last.across, WordCheck::kAccepted);
+  last = EnterCharacter02(p, 2, ' ');  // Space un-places the word through the box
+  EXPECT_EQ(Status("PLANET"), kWordOpen);
+  EXPECT_EQ(last.across, WordCheck::kNone);
+}
+
+TEST_F(PlanetRules, AWordTypedTwiceIsRepeatedAndRetypingALetterPlacesItAgain) {
+  for (int cell : {3, 9, 15}) last = EnterCharacter02(p, cell, "ARC"[(cell - 3) / 6]);
+  EXPECT_EQ(last.down, WordCheck::kAccepted);
+  for (int cell : {5, 11, 17}) last = EnterCharacter02(p, cell, "ARC"[(cell - 5) / 6]);
+  EXPECT_EQ(last.down, WordCheck::kRepeated);  // stays in the grid as typed
+  EXPECT_EQ(p.Player(17), 'C');
+  last = EnterCharacter02(p, 15, 'C');  // the same letter again: un-placed, placed, no message
+  EXPECT_EQ(last.down, WordCheck::kAccepted);
+  EXPECT_EQ(Status("ARC"), kWordPlaced);
+}
+
+TEST_F(PlanetRules, WordMatchesMarkAcrossDownAndBoth) {
+  EnterCharacter02(p, 1, 'P');
+  bool matchMode = false;
+  AskWordMatches02(p, 1, matchMode);  // across P?????, down P???
+  EXPECT_TRUE(matchMode);
+  EXPECT_EQ(Status("PLANET"), kWordMatchAcross);
+  EXPECT_EQ(Status("PAST"), kWordMatchDown);
+  EXPECT_EQ(Status("ARC"), kWordOpen);
+  AskWordMatches02(p, 1, matchMode);
+  EXPECT_FALSE(matchMode);
+  EXPECT_TRUE(NoneMarked02(p));
+}
+
+TEST_F(PlanetRules, GiveAnswerGivesBothWordsThroughACrossing) {
+  EnterCharacter02(p, 7, 'Z');  // a wrong A of PAST
+  bool found = false;
+  const auto boxes = GiveAnswer02(p, 1, found);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(boxes.size(), 6u + 4u);
+  EXPECT_EQ(Status("PLANET"), kWordPlaced);
+  EXPECT_EQ(Status("PAST"), kWordPlaced);
+  EXPECT_TRUE(boxes[7].erased);  // PAST's A, written over the Z
+  EXPECT_EQ(p.Player(7), 'A');
+}
+
+TEST(FitInSave, RoundTripAndWhatABoxCanHold) {
+  FitInPuzzle p;
+  ASSERT_TRUE(ParseFitIn(playrd_test::Sample("022PLNET.PUZ"), false, p));
+  std::string save(11072, ' ');
+  save.replace(0, 6, std::string("PL\0N9T", 6));  // NUL and a digit read as blank
+  save.replace(40, 3, "AXR");                      // nothing in a blocked cell
+  save.replace(2240, 10, " 6994213 6");            // 99 and 42 are no status
+  ApplyFitInSave(save, p);
+  EXPECT_EQ(p.player[0], "PL N T");
+  EXPECT_EQ(p.player[1], "A R   ");
+  EXPECT_EQ(p.status, (std::vector<int>{6, 15, 15, 13, 6}));
+  const std::string packed = PackFitInSave(p);
+  EXPECT_EQ(packed.substr(0, 6), "PL N T");
+  EXPECT_EQ(packed.substr(2240, 12), " 6151515 6  ");
+  EXPECT_EQ(packed.size(), 11072u);
+}
+
+TEST(FitInRecord, RefusesWhatCannotBePlayedAndKeepsRunsInsideTheGrid) {
+  const std::string good = playrd_test::Sample("022PLNET.PUZ");
+  FitInPuzzle p;
+  std::string noGrid = good;
+  noGrid.replace(0, 960, std::string(960, ' '));
+  EXPECT_FALSE(ParseFitIn(noGrid, false, p));
+  std::string noWord = good;
+  noWord.replace(960, 10, std::string(10, ' '));
+  EXPECT_FALSE(ParseFitIn(noWord, false, p));
+  std::string farRun = good;
+  farRun.replace(3392, 8, "999999" "99");  // cell 1: starts beyond the grid
+  farRun.replace(2240, 9, "2001");          // TO's record at row 0
+  ASSERT_TRUE(ParseFitIn(farRun, false, p));
+  EXPECT_EQ(p.Runs(1).acrossStart, 0);
+  EXPECT_EQ(p.records[0].start, 0);
+  EXPECT_TRUE(PlaceWord02(p, 0).empty());  // a record outside the grid places nothing
+}
+
+// Every sample of 02 and 04 loads and Complete (every word given) solves it.
+TEST(FitInSamples, EverySampleParsesAndIsSolvedByGivingEveryWord) {
+  for (const char* type : {"02", "04"}) {
+    const auto samples = playra_test::SamplePuzzlesOf(type);
+    EXPECT_GE(samples.size(), 2u);
+    for (const auto& s : samples) {
+      EXPECT_EQ(s.record.size(), static_cast<std::size_t>(kRecordSize02)) << s.name;
+      FitInPuzzle p;
+      ASSERT_TRUE(ParseFitIn(s.record, std::string(type) == "04", p)) << s.name;
+      for (int n = 0; n < p.WordCount(); ++n) PlaceWord02(p, n);
+      EXPECT_TRUE(AllPlaced02(p)) << s.name;
+      EXPECT_TRUE(WrongBoxes02(p).empty()) << s.name;
+      EXPECT_EQ(RowsWithEmptyBox02(p), 0) << s.name;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+// Fit-In Letters: the list lines and letter places, the letter bookkeeping of every command as
+// tables without pixels, the .SAV, and the keys through the engine.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "lib/keyboard.h"
+#include "playr-d/fit_in_letters/letters_play.h"
+#include "playr-d/fit_in_letters/letters_rules.h"
+#include "playr-d/playr_d_test.h"
+#include "shell/frame/command_codes.h"
+
+namespace {
+
+using namespace playrd;
+using playrd_test::Sample;
+
+// Remembers what would be drawn.
+class RecordingPainter final : public LetterPainter {
+ public:
+  void EraseBox(int cell) override { log += "E" + std::to_string(cell) + " "; }
+  void WriteBox(int cell, char letter, int dy) override {
+    log += "W" + std::to_string(cell) + letter + (dy ? "v" : "") + " ";
+  }
+  void RedrawLetter(int index, int colour) override {
+    log += "L" + std::to_string(index) + ":" + std::to_string(colour) + " ";
+  }
+  void Pause(int ticks) override { paused += ticks; }
+  std::string log;
+  int paused = 0;
+};
+
+TEST(LetterLines19, TheWorkedExample) {
+  int k = 0;
+  EXPECT_EQ(LetterLines19("AAABCE", k), (std::vector<std::string>{"AAA", "B C", "E"}));
+  EXPECT_EQ(k, 3);
+  EXPECT_EQ(LetterLines19("ABCDEFGHIJKLMNOPQRSTUVWXYZ", k).size(), 26u);
+  EXPECT_EQ(k, 1);
+}
+
+TEST(LetterLayout19, PlacesOfTheWorkedExample) {
+  FitInLetters p;
+  p.grid = {.rows = 15, .cols = 15};
+  p.letters = "AAABCE";
+  p.lines = LetterLines19(p.letters, p.widest);
+  p.widest = 4;  // the grid example's k
+  const LettersScreen s = LayOutLetters19(p);
+  EXPECT_EQ(s.grid.X(1, 1), 549);
+  EXPECT_EQ(s.grid.Edge(), 396);
+  EXPECT_EQ(s.grid.Y(1), 202);
+  p.widest = 3;
+  const LettersScreen w = LayOutLetters19(p);
+  const int g = (1023 - 22 * (15 + 3)) / 4;
+  EXPECT_EQ(w.letterY[0], 243);
+  EXPECT_EQ(w.letterY[3], 383);
+  EXPECT_EQ(w.letterY[5], 523);
+  EXPECT_EQ(w.letterX, (std::vector<int>{g + 11, g + 33, g + 55, g + 11, g + 55, g + 33}));
+}
+
+// 192FROST: ICEAGE / #O##A# / #DOSE# / ###A## / ###RAM with C, G, D, S, R open (cells 2, 5,
+// 14, 16, 28); sorted list C D G R S.
+class FrostLetters : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(ParseFitInLetters(Sample("192FROST.PUZ"), p)); }
+  std::string Statuses() const {
+    std::string s;
+    for (int v : p.status) s += v == kLetterUsed ? 'u' : 'a';
+    return s;
+  }
+  FitInLetters p;
+  RecordingPainter paint;
+};
+
+TEST_F(FrostLetters, Parsed) {
+  EXPECT_EQ(p.letters, "CDGRS");
+  EXPECT_EQ(p.grid.cols, 6);
+  EXPECT_TRUE(p.IsOpen(2));
+  EXPECT_FALSE(p.IsOpen(1));
+  EXPECT_EQ(p.title, "A COLD AGE");
+}
+
+TEST_F(FrostLetters, TakingAndGivingBack) {
+  EXPECT_TRUE(PlaceTypedLetter19(p, 2, 'D', paint));  // wrong, but available
+  EXPECT_EQ(Statuses(), "auaaa");
+  EXPECT_TRUE(PlaceTypedLetter19(p, 2, 'C', paint));  // D goes back
+  EXPECT_EQ(Statuses(), "uaaaa");
+  EXPECT_EQ(paint.log, "L1:8 E2 W2D L0:8 L1:15 E2 W2C ");
+  EXPECT_FALSE(PlaceTypedLetter19(p, 5, 'C', paint));  // no copy left: nothing changes
+  EXPECT_EQ(p.Player(5), ' ');
+  RemoveLetter19(p, 2, paint);
+  EXPECT_EQ(Statuses(), "aaaaa");
+  RemoveLetter19(p, 2, paint);  // an empty box: nothing
+  EXPECT_EQ(Statuses(), "aaaaa");
+}
+
+TEST_F(FrostLetters, GiveCurrentLetterMovesAWronglyPlacedCopy) {
+  PlaceTypedLetter19(p, 5, 'C', paint);  // C where G belongs
+  PlaceTypedLetter19(p, 14, 'G', paint); // G where D belongs
+  paint.log.clear();
+  GiveCurrentLetter19(p, 2, paint);      // C is needed here: it moves from box 5
+  EXPECT_EQ(p.Player(5), ' ');
+  EXPECT_EQ(p.Player(2), 'C');
+  EXPECT_EQ(paint.log, "E5 E2 W2C ");
+  EXPECT_EQ(Statuses(), "uauaa");
+  GiveCurrentLetter19(p, 14, paint);  // D available: taken, the wrong G goes back
+  EXPECT_EQ(Statuses(), "uuaaa");
+}
+
+TEST_F(FrostLetters, GiveNextLetterAndItsTargets) {
+  int cell = 1;
+  PlaceTypedLetter19(p, 2, 'D', paint);
+  EXPECT_TRUE(GiveNextLetter19(p, cell, paint));  // C: its box holds the D, which goes back
+  EXPECT_EQ(cell, 2);
+  EXPECT_EQ(p.Player(2), 'C');
+  EXPECT_NE(paint.log.find("W2Cv"), std::string::npos);  // drawn a pixel lower
+  for (int c : {5, 14, 16, 28}) GiveCurrentLetter19(p, c, paint);
+  cell = 7;
+  EXPECT_FALSE(GiveNextLetter19(p, cell, paint));  // every letter used: nothing to give
+  EXPECT_EQ(cell, 7);
+}
+
+TEST_F(FrostLetters, CheckSolvedAndComplete) {
+  int key = 0;
+  EXPECT_EQ(CheckSolved19(p, key), 1);
+  PlaceTypedLetter19(p, 2, 'G', paint);
+  PlaceTypedLetter19(p, 5, 'C', paint);
+  for (auto [c, l] : std::array<std::pair<int, char>, 3>{{{14, 'D'}, {16, 'S'}, {28, 'R'}}}) {
+    PlaceTypedLetter19(p, c, l, paint);
+  }
+  EXPECT_EQ(CheckSolved19(p, key), 1);  // one row differs
+  EXPECT_EQ(key, shell::CMD_CHECK);
+  EXPECT_EQ(WrongBoxes19(p), (std::vector<int>{2, 5}));
+  Complete19(p, paint);
+  EXPECT_EQ(paint.paused, 2 * 3);
+  key = 0;
+  EXPECT_EQ(CheckSolved19(p, key), kLettersSolved);
+}
+
+TEST_F(FrostLetters, SaveRoundTripAndDamagedStatuses) {
+  PlaceTypedLetter19(p, 2, 'C', paint);
+  PlaceTypedLetter19(p, 5, 'S', paint);
+  const std::string save = PackLettersSave(p);
+  EXPECT_EQ(save.substr(0, 6), "IC" "EAS" "E");
+  EXPECT_EQ(save.substr(960, 12), " 6151515 6  ");
+  std::string damaged = save;
+  damaged.replace(960, 10, "99 6 6 615");  // statuses that disagree with the boxes
+  damaged[40 + 1] = 'Q';                   // a given cell: ignored
+  damaged[80 + 1] = 'C';                   // a second C: no copy left for it
+  FitInLetters q;
+  ASSERT_TRUE(ParseFitInLetters(Sample("192FROST.PUZ"), q));
+  ApplyLettersSave(damaged, q);
+  EXPECT_EQ(q.Player(14), ' ');
+  EXPECT_EQ(q.Player(8), 'O');
+  EXPECT_EQ(PackLettersSave(q), save);
+}
+
+TEST(FitInLettersRecord, RefusesWhatCannotBePlayed) {
+  const std::string good = Sample("192FROST.PUZ");
+  FitInLetters p;
+  std::string noRow = good;
+  noRow.replace(0, 960, std::string(960, ' '));
+  EXPECT_FALSE(ParseFitInLetters(noRow, p));
+  std::string noList = good;
+  noList.replace(1920, 250, std::string(250, ' '));
+  EXPECT_FALSE(ParseFitInLetters(noList, p));
+  std::string extra = good;
+  extra[1925] = 'Z';  // a letter no box needs
+  EXPECT_FALSE(ParseFitInLetters(extra, p));
+  std::string noOpen = good;
+  noOpen.replace(960, 960, good.substr(0, 960));
+  EXPECT_FALSE(ParseFitInLetters(noOpen, p));
+}
+
+TEST(FitInLettersSamples, EverySampleParsesAndCompleteSolvesIt) {
+  const auto samples = playra_test::SamplePuzzlesOf("19");
+  EXPECT_GE(samples.size(), 2u);
+  for (const auto& s : samples) {
+    EXPECT_EQ(s.record.size(), static_cast<std::size_t>(kRecordSize19)) << s.name;
+    FitInLetters p;
+    ASSERT_TRUE(ParseFitInLetters(s.record, p)) << s.name;
+    RecordingPainter paint;
+    Complete19(p, paint);
+    int key = 0;
+    EXPECT_EQ(CheckSolved19(p, key), kLettersSolved) << s.name;
+  }
+}
+
+TEST(FitInLettersEngine, ATypedLetterMovesOnAndAMissingOneIsTold) {
+  auto h = playrd_test::Harness(kFitInLettersRow, "19", Sample("192FROST.PUZ"), "", "x");
+  ASSERT_TRUE(h.Parsed());
+  h.Key('c');  // slides to cell 2, places C, moves on to the next empty box (5)
+  h.Key('C');  // no C left: the message box takes the script's key; nothing changes
+  EXPECT_EQ(h.engine().PackSave().substr(0, 6), "ICEA E");
+  h.Key('g');  // into box 5; on to box 14
+  EXPECT_EQ(h.engine().PackSave().substr(0, 6), "ICEAGE");
+  EXPECT_EQ(h.engine().PackSave().substr(964, 2), " 6");
+  h.Key(lib::kKeyDel);   // an empty box: nothing
+  h.Key(lib::kKeyLeft);  // slides left over the given and blocked cells to box 5
+  h.Key(lib::kKeyDel);   // the G goes back
+  EXPECT_EQ(h.engine().PackSave().substr(0, 6), "ICEA E");
+  EXPECT_EQ(h.engine().PackSave().substr(964, 2), "15");
+}
+
+}  // namespace
