@@ -2,6 +2,7 @@
 
 #include "playr-e/column_pick/column_pick_play.h"
 #include "playr-e/drop_lines/drop_lines_play.h"
+#include "playr-e/help/help_texts.h"
 #include "playr-e/nine_grid/nine_grid_play.h"
 #include "playr-e/pairs/pairs_play.h"
 
@@ -21,6 +22,7 @@ const shell::PlayerProgram kProgramE{
     .letter = 'E',
     .engines = kEngines,
     .dispatch = {},
+    .help = &ShowHelpE,  // the pair types get FontB back from their row's options
     .bannerDeletesFiles = false,  // the frame deletes both files before the end is shown
     .bannerSelectsFontA = true,
     .bannerPauseFirst = true,  // the pause, then the banner

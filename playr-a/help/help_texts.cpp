@@ -486,8 +486,6 @@ constexpr HelpTopicVariant kTips[] = {
 
 // ---- topics 5 to 9 -----------------------------------------------------------------------
 
-constexpr HelpTopicVariant kSaving[] = {{"", shell::kSavingPuzzlesPages}};
-
 constexpr HelpPageText kNewPuzzlePages[] = {
     "Press F3 or Alt-L to load a new puzzle of \n"
     "the same type. A full-screen list shows the\n"
@@ -504,19 +502,11 @@ constexpr HelpPageText kNewPuzzlePages[] = {
 };
 constexpr HelpTopicVariant kNewPuzzle[] = {{"", kNewPuzzlePages}};
 
-constexpr HelpTopicVariant kNewType[] = {{"", shell::kSelectingNewPuzzleTypePages}};
-
-constexpr HelpPageText kRestartPages[] = {
-    "Press F5 or Alt-R to Re-Start the current\n"
-    "puzzle. If it was never saved, all the work\n"
-    "done on it is lost.\n"
-    "If previously saved, the puzzle will be as\n"
-    "it was at the point it was saved, and only\n"
-    "the changes since then will be lost.\n"
-    "\n"
-    "To clear single letters instead, use the\n"
-    "Spacebar or the Return key on them.\n",
-};
+constexpr auto kRestartText = shell::JoinHelpText(shell::kRestartingOpening,
+                                                  "\n"
+                                                  "To clear single letters instead, use the\n"
+                                                  "Spacebar or the Return key on them.\n");
+constexpr HelpPageText kRestartPages[] = {kRestartText.Page()};
 constexpr HelpTopicVariant kRestart[] = {{"", kRestartPages}};
 
 constexpr HelpTopicVariant kComplete[] = {{"", shell::kCompletingThePuzzlePages}};
@@ -613,28 +603,22 @@ constexpr HelpPageText kShowErrorsPages[] = {
 };
 constexpr HelpTopicVariant kShowErrors[] = {{"", kShowErrorsPages}};
 
-// ---- topics 1, 13 and 14 -----------------------------------------------------------------
-
-constexpr HelpTopicVariant kHelpWithHelp[] = {{"", shell::kHelpWithHelpPages}};
-constexpr HelpTopicVariant kOptionMenu[] = {{"", shell::kOptionMenuPages}};
-constexpr HelpTopicVariant kLeaving[] = {{"", shell::kLeavingTheProgramPages}};
-
 constexpr shell::HelpBook kHelpBookA{
     .topics = {{
-        {"Help with Help", kHelpWithHelp},
+        shell::kHelpWithHelpTopic,
         {"Puzzle Description", kDescription},
         {"Puzzle Instructions", kInstructions},
         {"Puzzle Solving Tips", kTips},
-        {"Saving Puzzles", kSaving},
+        shell::kSavingPuzzlesTopic,
         {"Selecting a New Puzzle", kNewPuzzle},
-        {"Selecting a New Puzzle Type", kNewType},
+        shell::kSelectingNewPuzzleTypeTopic,
         {"Re-Starting a Puzzle", kRestart},
         {"Completing the Puzzle", kComplete},
         {"Giving an Answer", kGiveAnswer},
         {"", kTopic11},
         {"Showing Errors", kShowErrors},
-        {"Displaying The Option Menu", kOptionMenu},
-        {"Leaving the Program", kLeaving},
+        shell::kOptionMenuTopic,
+        shell::kLeavingTheProgramTopic,
     }},
     .middlePage = shell::HelpMiddlePage::kUpThenDown,
     .fonts = shell::HelpFonts::kEntriesInFontA,

@@ -58,11 +58,16 @@ void DrawChoiceColumn22(const ColumnPick& game, const Layout22& layout, int row,
 void DrawBoard22(const ColumnPick& game, const Layout22& layout) {
   lib::GfxSetCharAdvance(kCellWidth22 / 2);
   for (int r = 1; r <= game.rowCount; ++r) {
+    // The quotation's columns draw their candidates with their choice below; only what a
+    // candidate line holds past the row's end is drawn here, so no glyph is drawn twice.
+    const int length = game.rowLength[static_cast<std::size_t>(r - 1)];
     for (std::size_t k = 0; k < 5; ++k) {
-      Text(game.candidates[k][static_cast<std::size_t>(r - 1)], layout.X(1),
+      const std::string& line = game.candidates[k][static_cast<std::size_t>(r - 1)];
+      if (line.size() <= static_cast<std::size_t>(length)) continue;
+      Text(std::string_view(line).substr(static_cast<std::size_t>(length)), layout.X(length + 1),
            CandidateY(layout.Y(r), static_cast<int>(k) + 1), colour::kWhite);
     }
-    for (int c = 1; c <= game.rowLength[static_cast<std::size_t>(r - 1)]; ++c) {
+    for (int c = 1; c <= length; ++c) {
       DrawChoiceColumn22(game, layout, r, c, false);
     }
   }

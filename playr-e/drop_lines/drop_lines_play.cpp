@@ -125,10 +125,14 @@ class DropLinesEngine final : public shell::Engine {
     shell::SelectFontA(ctx);
     GiveLines(kLines07, 6);
     DrawBoard07(game_, kLines07 + 1);
+    game_.position = kCells07 + 1;  // every line passed, as when line 11 is left
     pass.finished = true;
   }
 
-  shell::SolvedState Evaluate() const override { return shell::SolvedState::kOpen; }
+  // A scored game has no solved test; its game is over once the cursor has left line 11.
+  shell::SolvedState Evaluate() const override {
+    return game_.position > kCells07 ? shell::SolvedState::kSolved : shell::SolvedState::kOpen;
+  }
 
   // The end: the player's solution first, Page-Up and Page-Down switch.
   void ShowEnd(FrameContext& ctx) override {

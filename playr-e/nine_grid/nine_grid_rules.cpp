@@ -26,6 +26,28 @@ void PlaceSolution(NineGrid& g, int row, int col, std::vector<Change13>& changes
   Put(g, row, col, s, changes);
 }
 
+// The helps take the solution's digit of a square as the only one of its row, column and
+// group, and given digits are never wrong: a record that breaks either is refused.
+bool SolutionHolds(const NineGrid& g) {
+  for (int a = 1; a <= 9; ++a) {
+    std::string row, col, group;
+    for (int b = 1; b <= 9; ++b) {
+      const int r = GroupStart(a) + (b - 1) / 3;
+      const int c = (a - 1) % 3 * 3 + (b - 1) % 3 + 1;
+      row += g.solution[static_cast<std::size_t>(a)][static_cast<std::size_t>(b - 1)];
+      col += g.solution[static_cast<std::size_t>(b)][static_cast<std::size_t>(a - 1)];
+      group += g.solution[static_cast<std::size_t>(r)][static_cast<std::size_t>(c - 1)];
+      if (g.Given(a, b) && g.At(a, b) != row.back()) return false;
+    }
+    for (const std::string* unit : {&row, &col, &group}) {
+      for (char d = '1'; d <= '9'; ++d) {
+        if (unit->find(d) == std::string::npos) return false;
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ParsePuzzle13(const std::string& record, NineGrid& game) {
@@ -41,7 +63,7 @@ bool ParsePuzzle13(const std::string& record, NineGrid& game) {
     }
     game.player[k] = game.given[k];
   }
-  return true;
+  return SolutionHolds(game);
 }
 
 void ApplySave13(const std::string& save, NineGrid& game) {

@@ -26,8 +26,8 @@ struct NineGrid {
   bool Given(int row, int col) const { return given[static_cast<std::size_t>(row)][static_cast<std::size_t>(col - 1)] != ' '; }
 };
 
-// False for a record that cannot be played: a solution that is not 81 digits, or a given
-// square holding anything but a digit.
+// False for a record that cannot be played: a solution that is not 81 digits or holds a digit
+// twice in a row, column or group, or a given square holding anything but its solution digit.
 bool ParsePuzzle13(const std::string& record, NineGrid& game);
 // The player's digits from a whole .SAV: anything but 1 to 9 is an empty square, and the given
 // squares keep their given digits.

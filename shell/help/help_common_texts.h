@@ -1,9 +1,30 @@
 // Help pages that read the same in every solving program and for every type code.
 #pragma once
 
+#include <cstddef>
+
 #include "shell/help/help_book.h"
 
 namespace shell {
+
+// A page put together at compile time from a shared paragraph and a program's own, so that a
+// shared opening is written once.
+template <std::size_t N>
+struct JoinedHelpText {
+  char text[N] = {};
+  constexpr HelpPageText Page() const { return {text, N - 1}; }
+};
+
+template <std::size_t... N>
+constexpr JoinedHelpText<(N + ...) - sizeof...(N) + 1> JoinHelpText(const char (&... parts)[N]) {
+  JoinedHelpText<(N + ...) - sizeof...(N) + 1> joined;
+  std::size_t at = 0;
+  const auto append = [&joined, &at](const char* part, std::size_t size) {
+    for (std::size_t i = 0; i + 1 < size; ++i) joined.text[at++] = part[i];
+  };
+  (append(parts, N), ...);
+  return joined;
+}
 
 // Topic 1, "Help with Help".
 inline constexpr HelpPageText kHelpWithHelpPages[] = {
@@ -67,14 +88,30 @@ inline constexpr HelpPageText kSelectingNewPuzzleTypePages[] = {
     "you choose a new type or a new puzzle.\n",
 };
 
-// Topic 9, "Completing the Puzzle", where the computer simply finishes the puzzle.
-inline constexpr HelpPageText kCompletingThePuzzlePages[] = {
+// Topic 8, "Re-Starting a Puzzle": what every program says first; a program may add its own
+// paragraph on clearing entries (JoinHelpText).
+inline constexpr char kRestartingOpening[] =
+    "Press F5 or Alt-R to Re-Start the current\n"
+    "puzzle. If it was never saved, all the work\n"
+    "done on it is lost.\n"
+    "If previously saved, the puzzle will be as\n"
+    "it was at the point it was saved, and only\n"
+    "the changes since then will be lost.\n";
+
+// Topic 8 where nothing is added.
+inline constexpr HelpPageText kRestartingPuzzlePages[] = {kRestartingOpening};
+
+// Topic 9, "Completing the Puzzle": the first paragraph, which a scored game follows with its
+// own.
+inline constexpr char kCompletingOpening[] =
     "Press F6 or Alt-C to Complete the Puzzle. By\n"
     "doing so, you ask the computer to finish\n"
     "the puzzle for you. It does so at once, and\n"
     "corrects any errors in the work done so\n"
-    "far.\n",
-};
+    "far.\n";
+
+// Topic 9 where the computer simply finishes the puzzle.
+inline constexpr HelpPageText kCompletingThePuzzlePages[] = {kCompletingOpening};
 
 // Topic 13, "Displaying The Option Menu".
 inline constexpr HelpPageText kOptionMenuPages[] = {
@@ -101,5 +138,24 @@ inline constexpr HelpPageText kLeavingTheProgramPages[] = {
     "progress or allow the selection of a new\n"
     "puzzle or type of puzzle.\n",
 };
+
+// The shared topics as a book lists them, entry and pages, for every type code.
+inline constexpr HelpTopicVariant kHelpWithHelpVariants[] = {{"", kHelpWithHelpPages}};
+inline constexpr HelpTopicVariant kSavingPuzzlesVariants[] = {{"", kSavingPuzzlesPages}};
+inline constexpr HelpTopicVariant kSelectingNewPuzzleVariants[] = {{"", kSelectingNewPuzzlePages}};
+inline constexpr HelpTopicVariant kSelectingNewPuzzleTypeVariants[] = {
+    {"", kSelectingNewPuzzleTypePages}};
+inline constexpr HelpTopicVariant kOptionMenuVariants[] = {{"", kOptionMenuPages}};
+inline constexpr HelpTopicVariant kLeavingTheProgramVariants[] = {{"", kLeavingTheProgramPages}};
+
+inline constexpr HelpTopic kHelpWithHelpTopic{"Help with Help", kHelpWithHelpVariants};
+inline constexpr HelpTopic kSavingPuzzlesTopic{"Saving Puzzles", kSavingPuzzlesVariants};
+inline constexpr HelpTopic kSelectingNewPuzzleTopic{"Selecting a New Puzzle",
+                                                    kSelectingNewPuzzleVariants};
+inline constexpr HelpTopic kSelectingNewPuzzleTypeTopic{"Selecting a New Puzzle Type",
+                                                        kSelectingNewPuzzleTypeVariants};
+inline constexpr HelpTopic kOptionMenuTopic{"Displaying The Option Menu", kOptionMenuVariants};
+inline constexpr HelpTopic kLeavingTheProgramTopic{"Leaving the Program",
+                                                   kLeavingTheProgramVariants};
 
 }  // namespace shell

@@ -133,6 +133,29 @@ TEST(NineGridRules, RecordsThatCannotBePlayedAreRefused) {
   EXPECT_TRUE(playre::ParsePuzzle13(Record(), g));
 }
 
+// The helps erase the other copies of a square's solution digit: with a given digit that is
+// not the solution's, or a digit twice in a unit of the solution, they would erase givens.
+TEST(NineGridRules, InconsistentSolutionsAndGivensAreRefused) {
+  const struct {
+    int at;
+    char digit;
+    const char* what;
+  } cases[] = {
+      {81 + 18, '5', "a given digit that is not the solution's"},
+      {1, '2', "a digit twice in row 1"},
+      {9, '2', "a digit twice in column 1 (and group 1)"},
+  };
+  for (const auto& c : cases) {
+    std::string record = Record();
+    record[static_cast<std::size_t>(c.at)] = c.digit;
+    if (c.at < 81 && record[81 + static_cast<std::size_t>(c.at)] != ' ') {
+      record[81 + static_cast<std::size_t>(c.at)] = c.digit;  // the given square agrees
+    }
+    NineGrid g;
+    EXPECT_FALSE(playre::ParsePuzzle13(record, g)) << c.what;
+  }
+}
+
 const std::string kName = "135GRIDT";
 
 class NineGridEngine : public ::testing::Test {

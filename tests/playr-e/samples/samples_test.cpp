@@ -25,11 +25,11 @@ TEST(PlayrESamples, EveryTypeHasSamplesThatCompleteToTheEnd) {
       ASSERT_TRUE(h.Parsed()) << sample.name;
       shell::Pass pass;
       h.engine().Complete(h.ctx(), pass);
+      // Drop Lines is scored: Complete ends its game, which Evaluate then reports.
       if (std::string(type) == "07") {
         EXPECT_TRUE(pass.finished) << sample.name;
-      } else {
-        EXPECT_EQ(h.engine().Evaluate(), shell::SolvedState::kSolved) << sample.name;
       }
+      EXPECT_EQ(h.engine().Evaluate(), shell::SolvedState::kSolved) << sample.name;
       EXPECT_EQ(h.engine().BrokenInvariant(), "") << sample.name;
     }
   }
