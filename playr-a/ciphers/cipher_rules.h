@@ -13,6 +13,15 @@ namespace playra {
 // "AEIOUYBCDFGHJKLMNPQRSTVWXZ" followed by 26 blanks: every letter available.
 std::string NewAlphabetStatus();
 
+// Brings entries taken from a saved game into the shape play keeps them in: every letter cell
+// of a cipher letter holds the entry of its first letter cell, a letter stands for one cipher
+// letter only (a later cipher letter that repeats it is emptied), and the alphabet status is
+// rebuilt from the entries. A save that play wrote stays as it is.
+void SettleEntries(CipherBoard& board);
+
+// What must always hold of the board and the cursor: empty when all holds, else what broke.
+std::string BrokenCipherBoard(const CipherBoard& board, int cursor);
+
 // Moves the letter from the used half back to the available half, at the position where it
 // stands in the used half. A letter the used half does not hold (a damaged saved game) leaves
 // both halves as they are. True when moved.

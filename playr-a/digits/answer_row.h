@@ -44,7 +44,8 @@ DigitsSolved EvaluateDigits(const DigitGrid& grid);
 std::vector<int> WrongColumns(const DigitGrid& grid);
 
 // The answer row from the leading bytes of a saved game: a byte that is none of the puzzle's
-// letters (no save of ours writes one) stands for no choice. States and problem recomputed.
+// letters, and a letter already chosen for an earlier digit (no save of ours writes either),
+// stands for no choice. The states are recomputed.
 void ApplySavedAnswer(DigitGrid& grid, std::string_view bytes);
 
 }  // namespace playra

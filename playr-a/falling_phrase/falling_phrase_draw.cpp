@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 #include "shell/dialogs/depth_box.h"
 #include "shell/fonts/draw_text.h"
@@ -15,22 +16,22 @@ constexpr int H = kCellHeight03;
 
 void DrawLetter(char c, int x, int y, int colour) {
   lib::GfxSetColor(colour);
-  lib::GfxTextLarge(std::string(1, c), x + 1, y, 2);
+  lib::GfxTextLarge(std::string(1, c), x + 1, y, lib::rop::kSet);
 }
 
 // A box: a grey block, or its letter in green (a blank draws nothing).
 void DrawBox(char c, int x, int y) {
   if (c == kBlockedBox) {
-    lib::GfxSetColor(7);
-    lib::GfxFillBox(x - 3, y - 3, x + W - 5, y + H - 5, 2);
+    lib::GfxSetColor(lib::colour::kGrey);
+    lib::GfxFillBox(x - 3, y - 3, x + W - 5, y + H - 5, lib::rop::kSet);
   } else {
     DrawLetter(c, x, y, 10);
   }
 }
 
 void DrawSlot(char c, int x, int listY) {
-  lib::GfxSetColor(1);
-  lib::GfxFillBox(x - 3, listY - 2, x + W - 5, listY + H - 6, 2);
+  lib::GfxSetColor(lib::colour::kBlue);
+  lib::GfxFillBox(x - 3, listY - 2, x + W - 5, listY + H - 6, lib::rop::kSet);
   DrawLetter(c, x, listY, 11);
 }
 
@@ -57,26 +58,26 @@ int ListY03(const Layout03& layout, const Board03& board, int listRow) {
 Layout03 DrawBoard03(const Board03& board, int mode) {
   const Layout03 l = ComputeLayout03(board, mode);
   if (mode == kPuzzleDone) {
-    lib::GfxSetColor(0);
-    lib::GfxFillBox(0, 33, 1023, 767, 1);
+    lib::GfxSetColor(lib::colour::kClear);
+    lib::GfxFillBox(0, 33, 1023, 767, lib::rop::kReplace);
   }
   shell::DrawDepthBox(l.left - W, l.boardTop - W, l.right + W, l.boardBottom + W, W, 6, 4);
-  lib::GfxSetColor(1);
-  lib::GfxFillBox(l.left, l.boardTop, l.right, l.boardBottom, 2);
+  lib::GfxSetColor(lib::colour::kBlue);
+  lib::GfxFillBox(l.left, l.boardTop, l.right, l.boardBottom, lib::rop::kSet);
 
-  lib::GfxSetColor(15);
+  lib::GfxSetColor(lib::colour::kWhite);
   for (int t = 0; t <= board.cols; ++t) {
     const int x = l.x0 - 4 + W * t;
-    lib::GfxLine(x, l.boardTop, x, l.boardBottom, 2);
+    lib::GfxLine(x, l.boardTop, x, l.boardBottom, lib::rop::kSet);
   }
   for (int v = 0; v <= board.rows; ++v) {
     const int y = l.y0 - 4 + H * v;
-    lib::GfxLine(l.left, y, l.right, y, 2);
+    lib::GfxLine(l.left, y, l.right, y, lib::rop::kSet);
   }
-  lib::GfxLine(l.left, l.boardBottom, l.right, l.boardBottom, 2);
+  lib::GfxLine(l.left, l.boardBottom, l.right, l.boardBottom, lib::rop::kSet);
   // The border between grid and lists is three pixels thick.
   for (int y : {l.y0 + H * board.rows - 3, l.y0 + H * board.rows - 2}) {
-    lib::GfxLine(l.left, y, l.right, y, 2);
+    lib::GfxLine(l.left, y, l.right, y, lib::rop::kSet);
   }
 
   for (int i = 1; i <= board.rows; ++i) {
@@ -93,8 +94,8 @@ void RedrawColumn03(const Board03& board, const Layout03& layout, int col) {
   const int x = BoxX03(layout, col);
   for (int i = 1; i <= board.rows; ++i) {
     const int y = BoxY03(layout, i);
-    lib::GfxSetColor(1);
-    lib::GfxFillBox(x - 3, y - 3, x + W - 5, y + H - 5, 2);
+    lib::GfxSetColor(lib::colour::kBlue);
+    lib::GfxFillBox(x - 3, y - 3, x + W - 5, y + H - 5, lib::rop::kSet);
     DrawBox(board.Box(i, col), x, y);
     DrawSlot(board.Slot(i, col), x, ListY03(layout, board, i));
   }
@@ -105,10 +106,10 @@ void ToggleCursor03(const Board03& board, const Layout03& layout, int cursor) {
   const int col = (cursor - 1) % board.cols + 1;
   const int x = BoxX03(layout, col);
   const int y = BoxY03(layout, row);
-  lib::GfxSetColor(11);
-  lib::GfxFillBox(x - 3, y - 3, x + 21, y + 31, 0);
-  lib::GfxSetColor(7);
-  lib::GfxFillBox(x - 3, layout.y0 + H * board.rows - 1, x + 21, layout.boardBottom - 1, 0);
+  lib::GfxSetColor(lib::colour::kLightCyan);
+  lib::GfxFillBox(x - 3, y - 3, x + 21, y + 31, lib::rop::kXor);
+  lib::GfxSetColor(lib::colour::kGrey);
+  lib::GfxFillBox(x - 3, layout.y0 + H * board.rows - 1, x + 21, layout.boardBottom - 1, lib::rop::kXor);
 }
 
 void ShowErrors03(const Board03& board, const Layout03& layout) {

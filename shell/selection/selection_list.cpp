@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 #include "lib/keyboard.h"
 #include "shell/dialogs/depth_box.h"
@@ -36,10 +37,10 @@ ListWindow ListWindowFor(int count, int m) {
 void DrawListWindow(const ListWindow& w) {
   const int right = w.x + 20 * w.m;
   DrawDepthBox(w.x - 40, 120, right + 76, 36 * w.rows + 193, 36, 6, 4);
-  lib::GfxSetColor(6);
-  lib::GfxFillBox(w.x - 4, 156, right + 40, 36 * w.rows + 157, 2);
-  lib::GfxSetColor(1);
-  lib::GfxFillBox(w.x - 2, 158, right + 38, 36 * w.rows + 155, 2);
+  lib::GfxSetColor(lib::colour::kBlack);
+  lib::GfxFillBox(w.x - 4, 156, right + 40, 36 * w.rows + 157, lib::rop::kSet);
+  lib::GfxSetColor(lib::colour::kBlue);
+  lib::GfxFillBox(w.x - 2, 158, right + 38, 36 * w.rows + 155, lib::rop::kSet);
 }
 
 int RunSelectionList(const ListWindow& w, int count, const DrawListRow& drawRow,

@@ -21,7 +21,7 @@ const std::string kSea = "SEE THE SEA.";
 
 class CipherRules : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(ParseCipherQuote(QuoteRecord(kSea), "", b), CipherFault::kNone); }
+  void SetUp() override { ASSERT_EQ(ParseCipherQuote(QuoteRecord(kSea), b), CipherFault::kNone); }
   std::string Player() const { return b.Row(1).player.substr(0, 12); }
   CipherBoard b;
 };
