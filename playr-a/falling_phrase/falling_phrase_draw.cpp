@@ -25,19 +25,19 @@ void DrawBox(char c, int x, int y) {
     lib::GfxSetColor(lib::colour::kGrey);
     lib::GfxFillBox(x - 3, y - 3, x + W - 5, y + H - 5, lib::rop::kSet);
   } else {
-    DrawLetter(c, x, y, 10);
+    DrawLetter(c, x, y, lib::colour::kLightGreen);
   }
 }
 
 void DrawSlot(char c, int x, int listY) {
   lib::GfxSetColor(lib::colour::kBlue);
   lib::GfxFillBox(x - 3, listY - 2, x + W - 5, listY + H - 6, lib::rop::kSet);
-  DrawLetter(c, x, listY, 11);
+  DrawLetter(c, x, listY, lib::colour::kLightCyan);
 }
 
 }  // namespace
 
-Layout03 ComputeLayout03(const Board03& board, int mode) {
+Layout03 ComputeLayout03(const Board03& board, BoardMode mode) {
   Layout03 l;
   l.x0 = std::max(40, (1031 - W * (board.cols - 1)) / 2);
   l.y0 = std::max(110, (700 - H * (2 * board.rows + 2)) / 2);
@@ -45,7 +45,8 @@ Layout03 ComputeLayout03(const Board03& board, int mode) {
   l.left = l.x0 - 4;
   l.boardTop = l.y0 - 4;
   l.right = l.x0 + W * board.cols - 4;
-  l.boardBottom = mode == kPuzzleDone ? l.y0 + H * board.rows - 4 : l.y0 + 2 * H * board.rows - 4;
+  l.boardBottom = mode == BoardMode::kEndView ? l.y0 + H * board.rows - 4
+                                              : l.y0 + 2 * H * board.rows - 4;
   return l;
 }
 
@@ -55,13 +56,14 @@ int ListY03(const Layout03& layout, const Board03& board, int listRow) {
   return layout.y0 + H * (board.rows + listRow - 1) + 1;
 }
 
-Layout03 DrawBoard03(const Board03& board, int mode) {
+Layout03 DrawBoard03(const Board03& board, BoardMode mode) {
   const Layout03 l = ComputeLayout03(board, mode);
-  if (mode == kPuzzleDone) {
+  if (mode == BoardMode::kEndView) {
     lib::GfxSetColor(lib::colour::kClear);
     lib::GfxFillBox(0, 33, 1023, 767, lib::rop::kReplace);
   }
-  shell::DrawDepthBox(l.left - W, l.boardTop - W, l.right + W, l.boardBottom + W, W, 6, 4);
+  shell::DrawDepthBox(l.left - W, l.boardTop - W, l.right + W, l.boardBottom + W, W,
+                      lib::colour::kBlack, lib::colour::kRed);
   lib::GfxSetColor(lib::colour::kBlue);
   lib::GfxFillBox(l.left, l.boardTop, l.right, l.boardBottom, lib::rop::kSet);
 
@@ -84,7 +86,7 @@ Layout03 DrawBoard03(const Board03& board, int mode) {
     for (int j = 1; j <= board.cols; ++j) {
       const int x = BoxX03(l, j);
       DrawBox(board.Box(i, j), x, BoxY03(l, i));
-      if (mode == kBoardModePlay) DrawSlot(board.Slot(i, j), x, ListY03(l, board, i));
+      if (mode == BoardMode::kPlay) DrawSlot(board.Slot(i, j), x, ListY03(l, board, i));
     }
   }
   return l;
@@ -109,24 +111,25 @@ void ToggleCursor03(const Board03& board, const Layout03& layout, int cursor) {
   lib::GfxSetColor(lib::colour::kLightCyan);
   lib::GfxFillBox(x - 3, y - 3, x + 21, y + 31, lib::rop::kXor);
   lib::GfxSetColor(lib::colour::kGrey);
-  lib::GfxFillBox(x - 3, layout.y0 + H * board.rows - 1, x + 21, layout.boardBottom - 1, lib::rop::kXor);
+  lib::GfxFillBox(x - 3, layout.y0 + H * board.rows - 1, x + 21, layout.boardBottom - 1,
+                  lib::rop::kXor);
 }
 
 void ShowErrors03(const Board03& board, const Layout03& layout) {
   for (const BoxPos& p : WrongBoxes03(board)) {
-    DrawLetter(board.Box(p.row, p.col), BoxX03(layout, p.col), BoxY03(layout, p.row), 12);
+    DrawLetter(board.Box(p.row, p.col), BoxX03(layout, p.col), BoxY03(layout, p.row),
+               lib::colour::kLightRed);
   }
 }
 
 Layout03 DrawEndView03(const Board03& board) {
-  Layout03 l = DrawBoard03(board, kPuzzleDone);
+  Layout03 l = DrawBoard03(board, BoardMode::kEndView);
   const std::vector<std::string> lines = WrapQuotation03(board.quotation);
   int bottom = l.boardBottom;
   if (lines.size() > 5) bottom -= H;
   for (std::size_t k = 1; k <= lines.size(); ++k) {
-    int x = 512;
-    int colour = 12;
-    shell::DrawTextCentered(lines[k - 1], bottom + static_cast<int>(k + 3) * H, x, 11, colour);
+    shell::DrawCenteredText(lines[k - 1], bottom + static_cast<int>(k + 3) * H, 512, 11,
+                            lib::colour::kLightRed);
   }
   l.boardBottom = bottom;
   return l;

@@ -44,7 +44,7 @@ class FallingPhraseEngine final : public shell::Engine {
 
   void Draw(FrameContext& ctx) override {
     shell::SelectFontA(ctx);
-    game_.layout = DrawBoard03(game_.board, kBoardModePlay);
+    game_.layout = DrawBoard03(game_.board, BoardMode::kPlay);
     // Cell 1 may be blocked; the first box that takes a letter is where play starts.
     game_.cursor = FirstOpenCell03(game_.board);
     game_.restingCursor = game_.cursor;

@@ -1,9 +1,11 @@
 #include "playr-a/falling_phrase/falling_phrase_rules.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "lib/keyboard.h"
 #include "lib/strings.h"
+#include "shell/board/grid_cursor.h"
 
 namespace playra {
 
@@ -24,20 +26,12 @@ int FirstBlankSlot(const Board03& board, int col) {
   return 0;
 }
 
-void StepUp(const Board03& b, int& p) {
-  p -= b.cols;
-  if (p < 1) p += b.CellCount();
-}
-void StepDown(const Board03& b, int& p) {
-  p += b.cols;
-  if (p > b.CellCount()) p -= b.CellCount();
-}
-void StepLeft(const Board03& b, int& p) {
-  if (--p < 1) p = b.CellCount();
-}
-void StepRight(const Board03& b, int& p) {
-  if (++p > b.CellCount()) p = 1;
-}
+shell::board::Grid GridOf(const Board03& b) { return {.rows = b.rows, .cols = b.cols}; }
+
+void StepUp(const Board03& b, int& p) { p = shell::board::StepUp(GridOf(b), p); }
+void StepDown(const Board03& b, int& p) { p = shell::board::StepDown(GridOf(b), p); }
+void StepLeft(const Board03& b, int& p) { p = shell::board::StepLeft(GridOf(b), p); }
+void StepRight(const Board03& b, int& p) { p = shell::board::StepRight(GridOf(b), p); }
 
 bool IsMovementKey(int key) {
   switch (key) {
@@ -191,10 +185,10 @@ void MoveCursor03(const Board03& board, int& key, int& cursor) {
     case lib::kKeyTab:
     case lib::kKeyShiftTab: {
       // One full circle at most: with no empty box the cursor comes back where it was.
-      for (int i = 0; i < cells; ++i) {
-        if (key == lib::kKeyTab) StepRight(board, p); else StepLeft(board, p);
-        if (IsEmptySlot(board.CellBox(p))) break;
-      }
+      const shell::board::Grid g = GridOf(board);
+      p = shell::board::Seek(g, p, shell::board::StepOfKey(g, key), [&board](int q) {
+            return IsEmptySlot(board.CellBox(q));
+          }).value_or(p);
       break;
     }
     case lib::kKeyCtrlLeft: {
@@ -244,15 +238,25 @@ void MoveCursor03(const Board03& board, int& key, int& cursor) {
 
 bool SlideCursor03(const Board03& board, int key, int& cursor, int fallback) {
   const int cells = board.CellCount();
-  const int start = cursor;
-  // A key that moves nothing cannot slide; each move is a function of the cell alone, so
-  // within `cells` steps the cursor has seen every cell the key can reach.
-  for (int i = 0; i < cells && board.CellBlocked(cursor) && IsMovementKey(key); ++i) {
-    MoveCursor03(board, key, cursor);
+  const auto open = [&board](int p) { return !board.CellBlocked(p); };
+  // A key that moves nothing cannot slide; each move is a function of the cell alone, so one
+  // full circle of moves has seen every cell the key can reach.
+  if (IsMovementKey(key)) {
+    const std::optional<int> found = shell::board::SeekFrom(
+        GridOf(board), cursor,
+        [&board, k = key](int p) mutable {
+          MoveCursor03(board, k, p);  // Ctrl-End goes on as Left
+          return p;
+        },
+        open);
+    if (found) {
+      cursor = *found;
+      return true;
+    }
+  } else if (open(cursor)) {
+    return true;
   }
-  if (!board.CellBlocked(cursor)) return true;
-  cursor = (fallback >= 1 && fallback <= cells && !board.CellBlocked(fallback)) ? fallback
-                                                                                 : start;
+  if (fallback >= 1 && fallback <= cells && open(fallback)) cursor = fallback;
   return false;
 }
 

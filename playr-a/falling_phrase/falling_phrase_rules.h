@@ -13,7 +13,6 @@ namespace playra {
 
 inline constexpr int kRecordSize03 = 500;
 inline constexpr int kFieldSize03 = 250;  // quotation / letter field; player grid / lists
-inline constexpr int kPuzzleDone = 999;
 
 inline constexpr char kBlockedBox = '1';
 inline constexpr char kColumnEnd = '0';  // ends each row of the letter field

@@ -20,13 +20,13 @@ struct Line {
 };
 
 constexpr Line kLines[] = {
-    {108, "Are you sure ?", 4},
-    {172, "Press Y to confirm that", 1},
-    {204, "you want the computer to", 1},
-    {236, "complete the puzzle.", 1},
-    {300, "Press any other key", 3},
-    {332, "to return to the puzzle", 3},
-    {364, "without completing it.", 3},
+    {108, "Are you sure ?", lib::colour::kRed},
+    {172, "Press Y to confirm that", lib::colour::kBlue},
+    {204, "you want the computer to", lib::colour::kBlue},
+    {236, "complete the puzzle.", lib::colour::kBlue},
+    {300, "Press any other key", lib::colour::kCyan},
+    {332, "to return to the puzzle", lib::colour::kCyan},
+    {364, "without completing it.", lib::colour::kCyan},
 };
 
 }  // namespace

@@ -33,7 +33,12 @@ void DrawFramedBox(int x1, int y1, int x2, int y2) {
   struct Band {
     int colour, dx, dy;
   };
-  static constexpr Band kBands[] = {{12, 0, 0}, {6, 8, 5}, {12, 12, 8}, {6, 20, 13}, {15, 24, 16}};
+  namespace colour = lib::colour;
+  static constexpr Band kBands[] = {{colour::kLightRed, 0, 0},
+                                    {colour::kBlack, 8, 5},
+                                    {colour::kLightRed, 12, 8},
+                                    {colour::kBlack, 20, 13},
+                                    {colour::kWhite, 24, 16}};
   for (const Band& b : kBands) {
     lib::GfxSetColor(b.colour);
     lib::GfxFillBox(x1 + b.dx, y1 + b.dy, x2 - b.dx, y2 - b.dy, lib::rop::kSet);

@@ -16,7 +16,7 @@ void DrawPuzzleHeader(std::string_view typeCode, std::string_view label,
   lib::GfxSetColor(lib::colour::kBlack);
   lib::GfxFillBox(0, 0, 1023, 32, lib::rop::kSet);
   const std::string text = TypeName(config, typeCode) + "  " + lib::StrTrimAlias(label);
-  DrawShadowedTextCentered(text, 0, 11, 2, 12);
+  DrawShadowedTextCentered(text, 0, 11, lib::colour::kGreen, lib::colour::kLightRed);
 }
 
 }  // namespace shell

@@ -18,7 +18,7 @@ void DrawSolvedBanner(const FrameContext& ctx) {
   lib::GfxSetColor(lib::colour::kGreen);
   lib::GfxFillBox(0, ctx.program->bannerBarTop, 1023, 767, lib::rop::kReplace);
   const std::string text = SolvedBannerText(ctx.config, ctx.typeCode, ctx.puzzleLabel);
-  DrawShadowedTextCentered(text, 733, 10, 6, 14);
+  DrawShadowedTextCentered(text, 733, 10, lib::colour::kBlack, lib::colour::kYellow);
 }
 
 void ShowSolvedBanner(FrameContext& ctx) {

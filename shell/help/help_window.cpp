@@ -27,9 +27,9 @@ void Register(const FontArray& font, int rows) {
 }
 
 void DrawTopicPanel(const std::array<std::string, kHelpListEntries>& list) {
-  Fill(0, 0, 255, 500, 15);
-  Fill(5, 5, 250, 495, 6);
-  Fill(7, 7, 248, 493, 4);
+  Fill(0, 0, 255, 500, lib::colour::kWhite);
+  Fill(5, 5, 250, 495, lib::colour::kBlack);
+  Fill(7, 7, 248, 493, lib::colour::kRed);
   lib::GfxSetColor(lib::colour::kWhite);
   for (int k = 2; k <= kHelpListEntries; ++k) {
     lib::GfxText(list[static_cast<std::size_t>(k - 1)], 21, kTopicPitch * k - 9, lib::rop::kSet);
@@ -41,19 +41,19 @@ void DrawTopicPanel(const std::array<std::string, kHelpListEntries>& list) {
 }
 
 void DrawTextPanel() {
-  Fill(256, 0, 1023, 500, 9);
-  Fill(261, 5, 1018, 495, 6);
-  Fill(263, 7, 1016, 493, 10);
+  Fill(256, 0, 1023, 500, lib::colour::kLightBlue);
+  Fill(261, 5, 1018, 495, lib::colour::kBlack);
+  Fill(263, 7, 1016, 493, lib::colour::kLightGreen);
 }
 
 // Only the inside of the text panel is repainted per page.
 void DrawPage(const std::array<std::string, kHelpPageSlots>& slots) {
-  Fill(263, 7, 1016, 493, 10);
+  Fill(263, 7, 1016, 493, lib::colour::kLightGreen);
   for (int k = 1; k <= kHelpPageSlots; ++k) {
     const std::string& line = slots[static_cast<std::size_t>(k - 1)];
     if (line.empty()) continue;
     const bool pageTurn = line == kHelpPageDownLine || line == kHelpPageUpLine;
-    lib::GfxSetColor(pageTurn ? 4 : 1);
+    lib::GfxSetColor(pageTurn ? lib::colour::kRed : lib::colour::kBlue);
     lib::GfxTextLarge(line, kLineX, kLinePitch * k - (pageTurn ? 24 : 9), lib::rop::kSet);
   }
 }

@@ -375,7 +375,7 @@ TEST(FallingPhraseLayout, CentresTheBoardAndKeepsItsMargins) {
     Board03 b;
     b.cols = c.cols;
     b.rows = c.rows;
-    const Layout03 play = ComputeLayout03(b, kBoardModePlay);
+    const Layout03 play = ComputeLayout03(b, BoardMode::kPlay);
     EXPECT_EQ(play.x0, c.x0) << c.cols << " x " << c.rows;
     EXPECT_EQ(play.y0, c.y0) << c.cols << " x " << c.rows;
     EXPECT_EQ(play.left, c.x0 - 4);
@@ -383,7 +383,7 @@ TEST(FallingPhraseLayout, CentresTheBoardAndKeepsItsMargins) {
     EXPECT_EQ(play.right, c.right);
     EXPECT_EQ(play.boardBottom, c.playBottom);
     EXPECT_EQ(play.cellCount, c.cols * c.rows);
-    const Layout03 end = ComputeLayout03(b, kPuzzleDone);
+    const Layout03 end = ComputeLayout03(b, BoardMode::kEndView);
     EXPECT_EQ(end.y0, c.y0);
     EXPECT_EQ(end.boardBottom, c.endBottom) << "the grid alone";
   }
