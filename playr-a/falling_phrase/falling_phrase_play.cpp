@@ -117,7 +117,11 @@ class FallingPhraseEngine final : public shell::Engine {
     shell::ShowSolvedBanner(ctx);
   }
 
-  FallingPhrase& Game() { return game_; }
+  std::string BrokenInvariant() const override {
+    const int cells = game_.board.CellCount();
+    if (game_.cursor < 1 || game_.cursor > cells) return "the cursor left the board";
+    return BrokenBoard03(game_.board);
+  }
 
  private:
   bool Open() const { return !game_.board.CellBlocked(game_.cursor); }
