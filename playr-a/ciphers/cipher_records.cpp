@@ -25,15 +25,17 @@ void MarkFixedCells(CipherRow& row) {
 }
 
 bool OneToOne(const CipherBoard& board) {
-  std::array<char, 256> plainOf{}, cipherOf{};
+  // Any byte can stand as a cipher character, a zero byte included, so -1 marks "none yet".
+  std::array<int, 256> plainOf, cipherOf;
+  plainOf.fill(-1);
+  cipherOf.fill(-1);
   for (int p = 1; p <= board.TotalCells(); ++p) {
     if (!board.IsLetterCell(p)) continue;
-    const auto cipher = static_cast<unsigned char>(board.Cipher(p));
-    const auto plain = static_cast<unsigned char>(board.Solution(p));
-    if (plainOf[cipher] == 0) plainOf[cipher] = static_cast<char>(plain);
-    if (cipherOf[plain] == 0) cipherOf[plain] = static_cast<char>(cipher);
-    if (plainOf[cipher] != static_cast<char>(plain)) return false;
-    if (cipherOf[plain] != static_cast<char>(cipher)) return false;
+    const int cipher = static_cast<unsigned char>(board.Cipher(p));
+    const int plain = static_cast<unsigned char>(board.Solution(p));
+    if (plainOf[cipher] < 0) plainOf[cipher] = plain;
+    if (cipherOf[plain] < 0) cipherOf[plain] = cipher;
+    if (plainOf[cipher] != plain || cipherOf[plain] != cipher) return false;
   }
   return true;
 }

@@ -85,7 +85,7 @@ GridLayout GridLayout11() {
   return GridLayout{.x0 = 96, .y0 = 595, .cellWidth = W, .outlineRight = 19, .labelRight = 17};
 }
 
-void DrawArithmeticScreen(const ArithmeticProblem& problem, const ArithmeticLayout& layout) {
+void DrawArithmeticScreen() {
   lib::GfxSetColor(lib::colour::kWhite);
   lib::GfxFillBox(512, 33, 1023, 767, lib::rop::kReplace);
   lib::GfxSetColor(lib::colour::kYellow);

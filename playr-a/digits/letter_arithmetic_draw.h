@@ -13,7 +13,7 @@ GridLayout GridLayout11();
 
 // Everything that does not change in play: the panel, the rule over the digit labels and the
 // labels (the header bar is drawn before).
-void DrawArithmeticScreen(const ArithmeticProblem& problem, const ArithmeticLayout& layout);
+void DrawArithmeticScreen();
 
 // Every non-blank character of the problem as shown (chosen letters as their digits) on a
 // cleared cell, the problem's rules and signs over them, then the help grid.

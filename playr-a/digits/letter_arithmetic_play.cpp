@@ -28,7 +28,7 @@ class LetterArithmeticEngine final : public DigitEngine {
 
   void Draw(FrameContext& ctx) override {
     shell::SelectFontA(ctx);
-    DrawArithmeticScreen(problem_, problemLayout_);
+    DrawArithmeticScreen();
     Redraw(ctx);
     cursor_ = grid_.AnswerRowStart();
   }

@@ -278,6 +278,7 @@ TEST(CipherRecords, ACipherThatIsNotOneToOneCannotBeFinishedAndIsRefused) {
   } cases[] = {
       {"one cipher letter for two letters", "XX XX"},
       {"two cipher letters for one letter", "XY ZX"},
+      {"a zero byte as one of a letter's two ciphers", std::string("X\0 YX", 5)},
   };
   for (const auto& c : cases) {
     CipherBoard b;
