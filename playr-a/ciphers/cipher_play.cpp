@@ -112,13 +112,7 @@ class CipherEngine final : public shell::Engine {
     DrawCellsInColour(game_.board, WrongCells(game_.board), lib::colour::kLightRed);
   }
 
-  shell::SolvedState Evaluate() const override {
-    switch (EvaluateSolvedCipher(game_.board)) {
-      case CipherSolved::kSolved: return shell::SolvedState::kSolved;
-      case CipherSolved::kWrong: return shell::SolvedState::kWrong;
-      default: return shell::SolvedState::kOpen;
-    }
-  }
+  shell::SolvedState Evaluate() const override { return EvaluateSolvedCipher(game_.board); }
 
   void ShowEnd(FrameContext& ctx) override {
     shell::ShowSolvedBanner(ctx);

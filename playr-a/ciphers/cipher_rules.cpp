@@ -153,16 +153,16 @@ int PlaceSolutionLetter(CipherBoard& board, char letter) {
   return 0;
 }
 
-CipherSolved EvaluateSolvedCipher(const CipherBoard& board) {
+shell::SolvedState EvaluateSolvedCipher(const CipherBoard& board) {
   for (int p = 1; p <= board.TotalCells(); ++p) {
-    if (board.IsLetterCell(p) && board.Player(p) == ' ') return CipherSolved::kOpen;
+    if (board.IsLetterCell(p) && board.Player(p) == ' ') return shell::SolvedState::kOpen;
   }
   for (const CipherRow& row : board.rows) {
     if (lib::StrTrimAlias(row.player) != lib::StrTrimAlias(row.solution)) {
-      return CipherSolved::kWrong;
+      return shell::SolvedState::kWrong;
     }
   }
-  return CipherSolved::kSolved;
+  return shell::SolvedState::kSolved;
 }
 
 std::vector<int> WrongCells(const CipherBoard& board) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "playr-a/ciphers/cipher_board.h"
+#include "shell/frame/solved_state.h"
 
 namespace playra {
 
@@ -45,12 +46,8 @@ void FreeLetterEverywhere(CipherBoard& board, char letter);
 // solution is the letter. Returns that cell, 0 when the solution does not hold the letter.
 int PlaceSolutionLetter(CipherBoard& board, char letter);
 
-enum class CipherSolved {
-  kOpen,   // a letter cell is still empty
-  kWrong,  // every letter cell filled, a row differs from its solution
-  kSolved,
-};
-CipherSolved EvaluateSolvedCipher(const CipherBoard& board);
+// Open while a letter cell is empty, wrong when all are filled and a row differs.
+shell::SolvedState EvaluateSolvedCipher(const CipherBoard& board);
 
 // Cells whose player character is not a blank and differs from the solution.
 std::vector<int> WrongCells(const CipherBoard& board);

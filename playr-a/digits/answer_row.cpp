@@ -60,9 +60,9 @@ void CompleteAnswers(DigitGrid& grid) {
   }
 }
 
-DigitsSolved EvaluateDigits(const DigitGrid& grid) {
-  if (grid.answer.find(' ') != std::string::npos) return DigitsSolved::kOpen;
-  return grid.answer == grid.solution ? DigitsSolved::kSolved : DigitsSolved::kWrong;
+shell::SolvedState EvaluateDigits(const DigitGrid& grid) {
+  if (grid.answer.find(' ') != std::string::npos) return shell::SolvedState::kOpen;
+  return grid.answer == grid.solution ? shell::SolvedState::kSolved : shell::SolvedState::kWrong;
 }
 
 std::vector<int> WrongColumns(const DigitGrid& grid) {

@@ -40,10 +40,10 @@ class ClueDigitsEngine final : public DigitEngine {
   // The frame leaves FontA after help; the clues' font comes back on every pass.
   void EndPass(FrameContext& ctx, shell::Pass&) override { shell::SelectFontB(ctx); }
 
- protected:
+ private:
+  // The clues never change: only the grid is drawn again.
   void Redraw(FrameContext&) override { DrawHelpGrid(grid_, layout_); }
 
- private:
   CluePuzzle puzzle_;
   ClueLayout clueLayout_;
 };

@@ -76,13 +76,7 @@ void DigitEngine::Complete(FrameContext& ctx, Pass& pass) {
 
 void DigitEngine::ShowErrors(FrameContext&) { ShowDigitErrors(grid_, layout_); }
 
-shell::SolvedState DigitEngine::Evaluate() const {
-  switch (EvaluateDigits(grid_)) {
-    case DigitsSolved::kSolved: return shell::SolvedState::kSolved;
-    case DigitsSolved::kWrong: return shell::SolvedState::kWrong;
-    default: return shell::SolvedState::kOpen;
-  }
-}
+shell::SolvedState DigitEngine::Evaluate() const { return EvaluateDigits(grid_); }
 
 void DigitEngine::ShowEnd(FrameContext& ctx) {
   ctx.fontHeight = shell::kFontARows;

@@ -33,10 +33,9 @@ class LetterArithmeticEngine final : public DigitEngine {
     cursor_ = grid_.AnswerRowStart();
   }
 
- protected:
+ private:
   void Redraw(FrameContext&) override { DrawArithmetic(problem_, problemLayout_, grid_, layout_); }
 
- private:
   std::string typeCode_;
   ArithmeticProblem problem_;
   ArithmeticLayout problemLayout_;

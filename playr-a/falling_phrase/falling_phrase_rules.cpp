@@ -421,11 +421,11 @@ bool AutoEnterColumn03(Board03& board, int col) {
   return false;
 }
 
-Solved03 EvaluateSolved03(const Board03& board) {
+shell::SolvedState EvaluateSolved03(const Board03& board) {
   for (const std::string& row : board.lists) {
-    if (!lib::StrIsBlank(row)) return Solved03::kOpen;
+    if (!lib::StrIsBlank(row)) return shell::SolvedState::kOpen;
   }
-  return board.player == board.solution ? Solved03::kSolved : Solved03::kWrong;
+  return board.player == board.solution ? shell::SolvedState::kSolved : shell::SolvedState::kWrong;
 }
 
 std::vector<BoxPos> WrongBoxes03(const Board03& board) {

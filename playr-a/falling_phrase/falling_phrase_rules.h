@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/frame/solved_state.h"
+
 namespace playra {
 
 inline constexpr int kRecordSize03 = 500;
@@ -112,12 +114,8 @@ bool FreeWronglyPlaced03(Board03& board, char letter, int col);
 // when placed. A one-row puzzle's missing second list row counts as blank.
 bool AutoEnterColumn03(Board03& board, int col);
 
-enum class Solved03 {
-  kOpen,    // a letter is still in a list
-  kWrong,   // every letter placed, something differs from the solution
-  kSolved,
-};
-Solved03 EvaluateSolved03(const Board03& board);
+// Open while a letter is still in a list, wrong when all are placed and one differs.
+shell::SolvedState EvaluateSolved03(const Board03& board);
 
 // Boxes (row, col) whose letter differs from the solution.
 struct BoxPos {

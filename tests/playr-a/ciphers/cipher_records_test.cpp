@@ -139,7 +139,7 @@ TEST(CipherQuoteSave, ShortSaveIsNoGameOfThePuzzle) {
   const CipherBoard b = Quote(QuoteRecord(kFox), save.substr(0, 499));
   EXPECT_EQ(b.Row(1).player, PadTo("", 27));
   EXPECT_EQ(b.alphabet, AlphabetUsing(""));
-  EXPECT_EQ(EvaluateSolvedCipher(b), CipherSolved::kOpen);
+  EXPECT_EQ(EvaluateSolvedCipher(b), shell::SolvedState::kOpen);
 }
 
 TEST(CodedItemsRecord, ItemsTwoToARowUpToTheFirstBlankLine) {
@@ -335,7 +335,7 @@ TEST(CipherSaves, ADamagedSaveIsTakenOnlyWhereItCanHoldTheGame) {
     const std::string again = PackSaveCipherQuote(b);
     EXPECT_EQ(PackSaveCipherQuote(Quote(record, again)), again);
     SolveAll(b);
-    EXPECT_EQ(EvaluateSolvedCipher(b), CipherSolved::kSolved);
+    EXPECT_EQ(EvaluateSolvedCipher(b), shell::SolvedState::kSolved);
   }
 
   // Coded Items the same: the hyphen of RAT-TRAP stays, a lower-case letter reads as blank
@@ -348,7 +348,7 @@ TEST(CipherSaves, ADamagedSaveIsTakenOnlyWhereItCanHoldTheGame) {
   EXPECT_EQ(b.alphabet, AlphabetUsing("ADEFOPTX"));
   EXPECT_EQ(BrokenCipherBoard(b, 1), "");
   SolveAll(b);
-  EXPECT_EQ(EvaluateSolvedCipher(b), CipherSolved::kSolved);
+  EXPECT_EQ(EvaluateSolvedCipher(b), shell::SolvedState::kSolved);
 }
 
 }  // namespace

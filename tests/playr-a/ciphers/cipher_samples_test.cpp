@@ -49,7 +49,7 @@ void CheckSamples(const std::string& typeCode, std::size_t recordSize, Parser pa
       FreeLetterEverywhere(b, c);
       PlaceSolutionLetter(b, c);
     }
-    EXPECT_EQ(EvaluateSolvedCipher(b), CipherSolved::kSolved);
+    EXPECT_EQ(EvaluateSolvedCipher(b), shell::SolvedState::kSolved);
     if (typeCode == "09") {
       EXPECT_NE(b.title, "");
       EXPECT_NE(b.example, "Example :  ");

@@ -202,15 +202,15 @@ TEST(AnswerRow, GiveAnswerWritesTheCursorColumnsSolution) {
 
 TEST(AnswerRow, SolvedOnlyWhenEveryDigitHasItsLetter) {
   DigitGrid g = Five();
-  EXPECT_EQ(EvaluateDigits(g), DigitsSolved::kOpen);
+  EXPECT_EQ(EvaluateDigits(g), shell::SolvedState::kOpen);
   g.answer = "CAEB ";
-  EXPECT_EQ(EvaluateDigits(g), DigitsSolved::kOpen);
+  EXPECT_EQ(EvaluateDigits(g), shell::SolvedState::kOpen);
   g.answer = "CAEDB";
-  EXPECT_EQ(EvaluateDigits(g), DigitsSolved::kWrong);
+  EXPECT_EQ(EvaluateDigits(g), shell::SolvedState::kWrong);
   EXPECT_EQ(WrongColumns(g), (std::vector<int>{4, 5}));
   CompleteAnswers(g);
   EXPECT_EQ(g.answer, "CAEBD");
-  EXPECT_EQ(EvaluateDigits(g), DigitsSolved::kSolved);
+  EXPECT_EQ(EvaluateDigits(g), shell::SolvedState::kSolved);
   EXPECT_TRUE(WrongColumns(g).empty());
   EXPECT_EQ(g.State(3, 1), kCellChosen);
 }
@@ -251,10 +251,12 @@ TEST(AnswerRow, ASavedLetterTwiceStandsAboveItsFirstDigitOnly) {
     ApplySavedAnswer(g, c.saved);
     EXPECT_EQ(g.answer, c.answer) << c.saved;
     for (int col = 1; col <= 5; ++col) {
-      if (g.Answer(col) != ' ') EXPECT_EQ(ColumnOfChoice(g, g.Answer(col)), col) << c.saved;
+      if (g.Answer(col) != ' ') {
+        EXPECT_EQ(ColumnOfChoice(g, g.Answer(col)), col) << c.saved;
+      }
     }
     CompleteAnswers(g);
-    EXPECT_EQ(EvaluateDigits(g), DigitsSolved::kSolved) << c.saved;
+    EXPECT_EQ(EvaluateDigits(g), shell::SolvedState::kSolved) << c.saved;
   }
 }
 

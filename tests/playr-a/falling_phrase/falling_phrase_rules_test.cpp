@@ -169,7 +169,7 @@ TEST(FallingPhraseSave, ADamagedSaveIsTakenOnlyWhereItCanHoldTheGame) {
         }
       }
     }
-    EXPECT_EQ(EvaluateSolved03(b), Solved03::kSolved);
+    EXPECT_EQ(EvaluateSolved03(b), shell::SolvedState::kSolved);
   }
 }
 
@@ -395,12 +395,12 @@ TEST(FallingPhrasePlay, AutomatedEntriesOnAOneRowPuzzle) {
   EXPECT_TRUE(AutoEnterColumn03(b, 1));
   EXPECT_TRUE(AutoEnterColumn03(b, 2));
   EXPECT_EQ(b.player[0], "HI");
-  EXPECT_EQ(EvaluateSolved03(b), Solved03::kSolved);
+  EXPECT_EQ(EvaluateSolved03(b), shell::SolvedState::kSolved);
 }
 
 TEST(FallingPhrasePlay, SolvedTestAndWrongBoxes) {
   Board03 b = Parse(Record("SO, IT GO.", "GO 0IO 0ST 0"));
-  EXPECT_EQ(EvaluateSolved03(b), Solved03::kOpen);
+  EXPECT_EQ(EvaluateSolved03(b), shell::SolvedState::kOpen);
   const char* rows[] = {"SO", "IT", "GO"};
   for (int r = 1; r <= 3; ++r) {
     for (int c = 1; c <= 2; ++c) {
@@ -408,11 +408,11 @@ TEST(FallingPhrasePlay, SolvedTestAndWrongBoxes) {
       ASSERT_TRUE(PlaceColumnLetter03(b, letter, r, c));
     }
   }
-  EXPECT_EQ(EvaluateSolved03(b), Solved03::kSolved);
+  EXPECT_EQ(EvaluateSolved03(b), shell::SolvedState::kSolved);
   EXPECT_TRUE(WrongBoxes03(b).empty());
 
   std::swap(b.Box(1, 1), b.Box(3, 1));  // G and S exchanged
-  EXPECT_EQ(EvaluateSolved03(b), Solved03::kWrong);
+  EXPECT_EQ(EvaluateSolved03(b), shell::SolvedState::kWrong);
   EXPECT_EQ(WrongBoxes03(b), (std::vector<BoxPos>{{1, 1}, {3, 1}}));
 }
 
