@@ -13,7 +13,7 @@ using shell::FrameContext;
 
 class ClueDigitsEngine final : public DigitEngine {
  public:
-  ClueDigitsEngine() : DigitEngine(AnswerWrap::kFirstAnswerCell, kRecordSize18, kDigitsAt18) {}
+  ClueDigitsEngine() : DigitEngine(AnswerWrap::kFirstAnswerCell, kRecordSize18) {}
 
   bool Parse(const std::string& record) override {
     if (ParsePuzzle18(record, puzzle_) != RecordFault18::kNone) return false;
@@ -22,7 +22,6 @@ class ClueDigitsEngine final : public DigitEngine {
     layout_ = GridLayout18(clueLayout_);
     return true;
   }
-  std::string PackSave() const override { return PackAnswer(kDigitsLength18); }
 
   void Draw(FrameContext& ctx) override {
     ctx.cellWidth = clueLayout_.cellWidth;
@@ -43,6 +42,10 @@ class ClueDigitsEngine final : public DigitEngine {
  private:
   // The clues never change: only the grid is drawn again.
   void Redraw(FrameContext&) override { DrawHelpGrid(grid_, layout_); }
+  std::string_view SavedAnswer(std::string_view record2) const override {
+    return SavedAnswer18(record2);
+  }
+  void PackAnswer(std::string& record2) const override { PackSave18(grid_, record2); }
 
   CluePuzzle puzzle_;
   ClueLayout clueLayout_;

@@ -1,6 +1,5 @@
 #include "playr-a/digits/digit_help_grid_play.h"
 
-#include <algorithm>
 #include <span>
 
 #include "lib/gfx/gfx.h"
@@ -14,22 +13,17 @@ namespace playra {
 using shell::FrameContext;
 using shell::Pass;
 
-DigitEngine::DigitEngine(AnswerWrap letterWrap, int recordSize, int answerAt)
-    : letterWrap_(letterWrap), answerAt_(answerAt),
-      record2_(static_cast<std::size_t>(recordSize), '\0') {}
+DigitEngine::DigitEngine(AnswerWrap letterWrap, int recordSize)
+    : letterWrap_(letterWrap), record2_(static_cast<std::size_t>(recordSize), '\0') {}
 
 void DigitEngine::ApplySave(const std::string& save) {
   record2_ = shell::RecordField(save, 0, static_cast<int>(record2_.size()));
   ApplySavedAnswer(grid_, SavedAnswer(record2_));
 }
 
-std::string_view DigitEngine::SavedAnswer(std::string_view save) const {
-  return save.substr(std::min(save.size(), static_cast<std::size_t>(answerAt_)));
-}
-
-std::string DigitEngine::PackAnswer(int width) const {
+std::string DigitEngine::PackSave() const {
   std::string record = record2_;
-  shell::PutField(record, answerAt_, width, grid_.answer);
+  PackAnswer(record);
   return record;
 }
 

@@ -18,6 +18,7 @@ class DigitEngine : public shell::Engine {
   // Record 2 as read; a save rewrites only the answer row in it, the rest stays as it was
   // (zero bytes without a saved game).
   void ApplySave(const std::string& save) override;
+  std::string PackSave() const override;
 
   void ToggleCursor(shell::FrameContext& ctx) override;
   void MoveCursor(shell::FrameContext& ctx, shell::Pass& pass) override;
@@ -33,15 +34,14 @@ class DigitEngine : public shell::Engine {
   std::string BrokenInvariant() const override;
 
  protected:
-  // record2 holds the record size of zero bytes; answerAt is where the answer row stands in it.
-  DigitEngine(AnswerWrap letterWrap, int recordSize, int answerAt);
+  // Record 2 starts as recordSize zero bytes.
+  DigitEngine(AnswerWrap letterWrap, int recordSize);
 
   // After every change of the grid or the answer row.
   virtual void Redraw(shell::FrameContext& ctx) = 0;
-  // The answer row's bytes of a saved game.
-  std::string_view SavedAnswer(std::string_view save) const;
-  // Record 2 with the answer row blank-padded to `width` at answerAt.
-  std::string PackAnswer(int width) const;
+  // The type's answer row in record 2: where it is read from, and written into it.
+  virtual std::string_view SavedAnswer(std::string_view record2) const = 0;
+  virtual void PackAnswer(std::string& record2) const = 0;
 
   DigitGrid grid_;
   GridLayout layout_;
@@ -49,7 +49,6 @@ class DigitEngine : public shell::Engine {
 
  private:
   AnswerWrap letterWrap_;
-  int answerAt_;
   std::string record2_;
 };
 

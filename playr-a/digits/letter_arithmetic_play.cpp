@@ -13,7 +13,7 @@ using shell::FrameContext;
 class LetterArithmeticEngine final : public DigitEngine {
  public:
   explicit LetterArithmeticEngine(const FrameContext& ctx)
-      : DigitEngine(AnswerWrap::kFirstGridCell, kRecordSize11, 0), typeCode_(ctx.typeCode) {}
+      : DigitEngine(AnswerWrap::kFirstGridCell, kRecordSize11), typeCode_(ctx.typeCode) {}
 
   bool Parse(const std::string& record) override {
     ArithmeticKind kind{};
@@ -24,7 +24,6 @@ class LetterArithmeticEngine final : public DigitEngine {
     layout_ = GridLayout11();
     return true;
   }
-  std::string PackSave() const override { return PackAnswer(kSolutionLength11); }
 
   void Draw(FrameContext& ctx) override {
     shell::SelectFontA(ctx);
@@ -35,6 +34,10 @@ class LetterArithmeticEngine final : public DigitEngine {
 
  private:
   void Redraw(FrameContext&) override { DrawArithmetic(problem_, problemLayout_, grid_, layout_); }
+  std::string_view SavedAnswer(std::string_view record2) const override {
+    return record2.substr(0, kSolutionLength11);
+  }
+  void PackAnswer(std::string& record2) const override { PackSave11(grid_, record2); }
 
   std::string typeCode_;
   ArithmeticProblem problem_;
