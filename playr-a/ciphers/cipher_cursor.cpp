@@ -10,8 +10,9 @@ namespace playra {
 
 namespace {
 
-
-shell::board::Grid GridOf(const CipherBoard& b) { return {.rows = b.RowCount(), .cols = b.width}; }
+shell::board::Grid GridOf(const CipherBoard& b) {
+  return {.rows = b.RowCount(), .cols = b.width};
+}
 
 // Right after Right, Left after any other key.
 shell::board::Step SlideStep(const shell::board::Grid& g, int key) {
