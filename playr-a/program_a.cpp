@@ -3,8 +3,8 @@
 #include "playr-a/ciphers/cipher_play.h"
 #include "playr-a/digits/clue_digits_play.h"
 #include "playr-a/falling_phrase/falling_phrase_play.h"
-#include "playr-a/help/help_texts.h"
 #include "playr-a/digits/letter_arithmetic_play.h"
+#include "playr-a/help/help_texts.h"
 
 namespace playra {
 
@@ -12,20 +12,12 @@ namespace {
 
 // Type code(s) -> engine. A code without a row takes the exit path.
 const shell::EngineRow kEngines[] = {
-    kFallingPhraseRow,
-};
-
-constexpr shell::DispatchEntry kDispatch[] = {
-    {"09", &PlayType09},
-    {"10", &PlayType10},
-    {"18", &PlayType18},
-    {"11 29 30 31", &PlayLetterArithmetic},
+    kFallingPhraseRow, kCodedItemsRow, kCipherQuoteRow, kClueDigitsRow, kLetterArithmeticRow,
 };
 
 const shell::PlayerProgram kProgramA{
     .letter = 'A',
     .engines = kEngines,
-    .dispatch = kDispatch,
     .help = &ShowHelpA,
     .fontBAdvance = 8,
     .bannerPauseFirst = false,  // the banner first, then the pause

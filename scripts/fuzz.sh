@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds every engine's fuzz target (clang, libFuzzer, AddressSanitizer, UBSan) into build-fuzz/
-# and runs each from a seed corpus made of the sample puzzles of its type codes.
+# (or $PLAYR_FUZZ_BUILD) and runs each from a seed corpus made of the sample puzzles of its type
+# codes; a seed's flags byte names the type code by its place in the target's list.
 #   scripts/fuzz.sh            a short run: 500 inputs per target (the test command runs this)
 #   scripts/fuzz.sh 2000000    a long run
 set -euo pipefail
@@ -22,7 +23,7 @@ fi
 build="${PLAYR_FUZZ_BUILD:-$root/build-fuzz}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DPLAYR_FUZZ=ON -DPLAYR_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target fuzz_all
+cmake --build "$build" --target fuzz_all --parallel 4
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -34,12 +35,15 @@ for src in "$root"/tests/fuzz/*_fuzz.cpp; do
   corpus="$work/$engine"
   mkdir -p "$corpus"
   longest=0
+  place=0
   for t in $types; do
+    flags=$(printf '\\%03o' $((2 * place)))
+    place=$((place + 1))
     for sample in "$root"/samples/"$t"*.PUZ; do
       [ -e "$sample" ] || continue
       seed="$corpus/$(basename "$sample")"
       # No save; then a few keys: letters, movement, Give, Ask, Show Errors.
-      { printf '\000'; cat "$sample"; printf '\000\001\002\036\037\040\041\025\026\062\063\064'; } >"$seed"
+      { printf "$flags"; cat "$sample"; printf '\000\001\002\036\037\040\041\025\026\062\063\064'; } >"$seed"
       size=$(stat -c %s "$sample")
       ((size > longest)) && longest=$size
     done

@@ -34,11 +34,18 @@ struct CipherRow {
   std::string fixed;     // "1" at every cell that takes no input, a blank at a letter cell
   int x = 0;             // left edge of the row's first character
   int y = 0;             // top of the player row
+  // Cipher Quote: where the row's characters start in the 250-character text (0-based) and how
+  // many blanks the row break dropped after it (the save writes as many back; 1 after the
+  // last row, whose save also ends in one character more).
+  int textStart = 0;
+  int breakLength = 1;
 };
 
 struct CipherBoard {
-  bool codedItems = false;  // type 09; type 10 otherwise
   int width = 0;            // cells in every row
+  // Coded Items: the last column of the gap between the two items of a row (0 for running
+  // text), where the word jump back crosses from the right item into the left one.
+  int itemGapColumn = 0;
   int rowStep = 0;          // pixels from one row to the next
   std::vector<CipherRow> rows;
   std::string alphabet;     // the alphabet status, 52 characters

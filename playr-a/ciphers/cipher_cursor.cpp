@@ -1,30 +1,30 @@
 #include "playr-a/ciphers/cipher_cursor.h"
 
+#include <algorithm>
+
 #include "lib/keyboard.h"
 #include "lib/strings.h"
+#include "shell/board/grid_cursor.h"
 
 namespace playra {
 
 namespace {
 
-void StepLeft(const CipherBoard& b, int& p) {
-  if (--p < 1) p = b.TotalCells();
+shell::board::Grid GridOf(const CipherBoard& b) {
+  return {.rows = b.RowCount(), .cols = b.width};
 }
 
-bool IsEmptyLetterCell(const CipherBoard& b, int p) {
-  return b.IsLetterCell(p) && b.Player(p) == ' ';
+// Right after Right, Left after any other key.
+shell::board::Step SlideStep(const shell::board::Grid& g, int key) {
+  return shell::board::StepOfKey(g, key == lib::kKeyRight ? lib::kKeyRight : lib::kKeyLeft);
 }
 
 // Tab and Shift-Tab: the nearest empty letter cell; with none the cursor stays.
-void SeekEmptyCell(const CipherBoard& b, bool forwards, int& cursor) {
-  int q = cursor;
-  for (int i = 0; i < b.TotalCells(); ++i) {
-    if (forwards) StepCursorRight(b, q); else StepLeft(b, q);
-    if (IsEmptyLetterCell(b, q)) {
-      cursor = q;
-      return;
-    }
-  }
+void SeekEmptyCell(const CipherBoard& b, int key, int& cursor) {
+  const shell::board::Grid g = GridOf(b);
+  cursor = shell::board::Seek(g, cursor, shell::board::StepOfKey(g, key), [&b](int p) {
+             return b.IsLetterCell(p) && b.Player(p) == ' ';
+           }).value_or(cursor);
 }
 
 bool BlankSolution(const CipherBoard& b, int row, int col) {
@@ -74,7 +74,7 @@ void PreviousWord(const CipherBoard& b, int& cursor) {
     if (--p < 1) p = total;
     int row = b.RowOf(p);
     int col = b.ColumnOf(p);
-    if (b.codedItems && col == 20 && gap == Gap::kNone) {
+    if (col == b.itemGapColumn && gap == Gap::kNone) {
       // From the gap between two items into the left item.
       for (int c = col - 8; c >= col - 18; --c) {
         if (!BlankSolution(b, row, c)) {
@@ -115,33 +115,26 @@ void PreviousWord(const CipherBoard& b, int& cursor) {
 }  // namespace
 
 void StepCursorRight(const CipherBoard& board, int& cursor) {
-  if (++cursor > board.TotalCells()) cursor = 1;
+  cursor = shell::board::StepRight(GridOf(board), cursor);
 }
 
 void MoveCursorCipher(const CipherBoard& board, int& key, int& cursor) {
-  const int total = board.TotalCells();
-  if (total < 1) return;
+  const shell::board::Grid g = GridOf(board);
+  if (g.Cells() < 1) return;
   int& p = cursor;
-  const int row = board.RowOf(p);
   switch (key) {
-    case lib::kKeyUp:
-      p -= board.width;
-      if (p < 1) p += total;
-      break;
-    case lib::kKeyDown:
-      p += board.width;
-      if (p > total) p -= total;
-      break;
+    case lib::kKeyUp: p = shell::board::StepUp(g, p); break;
+    case lib::kKeyDown: p = shell::board::StepDown(g, p); break;
     case lib::kKeyLeft:
-    case lib::kKeyBackspace: StepLeft(board, p); break;
-    case lib::kKeyRight: StepCursorRight(board, p); break;
-    case lib::kKeyCtrlHome: p = 1; break;
-    case lib::kKeyHome: p = board.RowEnd(row - 1) + 1; break;
-    case lib::kKeyCtrlEnd: p = total > 1 ? total - 1 : 1; break;
-    case lib::kKeyEnd: p = board.RowEnd(row); break;
-    case lib::kKeyShiftTab: SeekEmptyCell(board, false, p); break;
+    case lib::kKeyBackspace: p = shell::board::StepLeft(g, p); break;
+    case lib::kKeyRight: p = shell::board::StepRight(g, p); break;
+    case lib::kKeyCtrlHome: p = shell::board::FirstCell(g); break;
+    case lib::kKeyHome: p = shell::board::RowHome(g, p); break;
+    case lib::kKeyCtrlEnd: p = std::max(1, shell::board::LastCell(g) - 1); break;
+    case lib::kKeyEnd: p = shell::board::RowEnd(g, p); break;
+    case lib::kKeyShiftTab: SeekEmptyCell(board, key, p); break;
     case lib::kKeyTab:
-      SeekEmptyCell(board, true, p);
+      SeekEmptyCell(board, key, p);
       key = lib::kKeyRight;
       break;
     case lib::kKeyCtrlLeft: PreviousWord(board, p); break;
@@ -155,15 +148,11 @@ void MoveCursorCipher(const CipherBoard& board, int& key, int& cursor) {
 }
 
 bool SlideCursorCipher(const CipherBoard& board, int key, int& cursor) {
-  int q = cursor;
-  for (int i = 0; i < board.TotalCells(); ++i) {
-    if (board.IsLetterCell(q)) {
-      cursor = q;
-      return true;
-    }
-    if (key == lib::kKeyRight) StepCursorRight(board, q); else StepLeft(board, q);
-  }
-  return false;
+  const shell::board::Grid g = GridOf(board);
+  const std::optional<int> found = shell::board::SeekFrom(
+      g, cursor, SlideStep(g, key), [&board](int p) { return board.IsLetterCell(p); });
+  if (found) cursor = *found;
+  return found.has_value();
 }
 
 }  // namespace playra

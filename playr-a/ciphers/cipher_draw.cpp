@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 #include "shell/fonts/draw_text.h"
 
@@ -10,28 +11,26 @@ namespace playra {
 
 namespace {
 
-constexpr int kRopXor = 0;
-constexpr int kRopWithBackground = 1;
-constexpr int kRopReplace = 2;
-constexpr int kRopAnd = 4;
+namespace colour = lib::colour;
+namespace rop = lib::rop;
 
 void DrawRules(int y) {
-  lib::GfxSetColor(15);
-  for (int k = 0; k <= 5; ++k) lib::GfxLine(0, y + k, 1023, y + k, kRopReplace);
+  lib::GfxSetColor(colour::kWhite);
+  for (int k = 0; k <= 5; ++k) lib::GfxLine(0, y + k, 1023, y + k, rop::kSet);
 }
 
 // The two labels in FontB at the left of the label band.
 void DrawLabels(shell::FrameContext& ctx) {
   shell::SelectFontB(ctx);
-  lib::GfxTextLarge("Letters Available -", 30, 36, kRopReplace);
-  lib::GfxTextLarge("     Letters Used -", 30, 69, kRopReplace);
+  lib::GfxTextLarge("Letters Available -", 30, 36, rop::kSet);
+  lib::GfxTextLarge("     Letters Used -", 30, 69, rop::kSet);
 }
 
 void DrawCipherRows(const CipherBoard& board) {
-  lib::GfxSetColor(15);
+  lib::GfxSetColor(colour::kWhite);
   const int offset = CipherOffset(board.rowStep);
   for (const CipherRow& row : board.rows) {
-    lib::GfxTextLarge(row.cipher, row.x, row.y + offset, kRopReplace);
+    lib::GfxTextLarge(row.cipher, row.x, row.y + offset, rop::kSet);
   }
 }
 
@@ -54,8 +53,8 @@ int CellX(const CipherBoard& board, int p) {
 int CellY(const CipherBoard& board, int p) { return board.Row(board.RowOf(p)).y; }
 
 void DrawCipherQuoteScreen(shell::FrameContext& ctx, const CipherBoard& board) {
-  lib::GfxSetColor(2);
-  lib::GfxFillBox(0, 33, 1023, 99, kRopReplace);
+  lib::GfxSetColor(colour::kGreen);
+  lib::GfxFillBox(0, 33, 1023, 99, rop::kSet);
   DrawRules(100);
   DrawLabels(ctx);
   ctx.cellWidth = kCipherCellWidth;
@@ -65,73 +64,69 @@ void DrawCipherQuoteScreen(shell::FrameContext& ctx, const CipherBoard& board) {
 }
 
 void DrawCodedItemsScreen(shell::FrameContext& ctx, const CipherBoard& board) {
-  lib::GfxSetColor(2);
-  lib::GfxFillBox(0, 102, 1023, 180, kRopReplace);
+  lib::GfxSetColor(colour::kGreen);
+  lib::GfxFillBox(0, 102, 1023, 180, rop::kSet);
   DrawRules(100);
   DrawRules(180);
   DrawLabels(ctx);
   ctx.cellWidth = kCipherCellWidth;
   shell::SelectFontA(ctx);
-  int x = 512;
-  int colour = 14;
-  shell::DrawTextCentered(board.example, 144, x, 13, colour);
-  x = 512;
-  colour = 14;
-  shell::DrawTextCentered(board.title, 110, x, 13, colour);
+  shell::DrawCenteredText(board.example, 144, 512, 13, colour::kYellow);
+  shell::DrawCenteredText(board.title, 110, 512, 13, colour::kYellow);
   DrawCipherRows(board);
   DrawAlphabetStatus(board, ctx.cellWidth);
 }
 
 void DrawAlphabetStatus(const CipherBoard& board, int cellWidth) {
   lib::GfxSetCharAdvance(12);
-  lib::GfxSetColor(4);
-  lib::GfxFillBox(350, 33, 1023, 99, kRopReplace);
-  lib::GfxSetColor(11);
-  lib::GfxTextLarge(AlphabetLine(board.alphabet, 0), 363, 34, kRopReplace);
-  lib::GfxSetColor(10);
-  lib::GfxTextLarge(AlphabetLine(board.alphabet, kAlphabetHalf), 363, 68, kRopReplace);
+  lib::GfxSetColor(colour::kRed);
+  lib::GfxFillBox(350, 33, 1023, 99, rop::kSet);
+  lib::GfxSetColor(colour::kLightCyan);
+  lib::GfxTextLarge(AlphabetLine(board.alphabet, 0), 363, 34, rop::kSet);
+  lib::GfxSetColor(colour::kLightGreen);
+  lib::GfxTextLarge(AlphabetLine(board.alphabet, kAlphabetHalf), 363, 68, rop::kSet);
   lib::GfxSetCharAdvance(cellWidth / 2);
   for (const CipherRow& row : board.rows) {
-    lib::GfxTextLarge(row.player, row.x, row.y, kRopWithBackground);
+    lib::GfxTextLarge(row.player, row.x, row.y, rop::kReplace);
   }
 }
 
 void ToggleCursorCipher(const CipherBoard& board, int cursor) {
   const int x = CellX(board, cursor);
   const int y = CellY(board, cursor);
-  lib::GfxSetColor(11);
-  lib::GfxFillBox(x - 3, y, x + 19, y + 27, kRopXor);
+  lib::GfxSetColor(colour::kLightCyan);
+  lib::GfxFillBox(x - 3, y, x + 19, y + 27, rop::kXor);
 }
 
-void DrawCellsInColour(const CipherBoard& board, std::span<const int> cells, int colour) {
-  lib::GfxSetColor(colour);
+void DrawCellsInColour(const CipherBoard& board, std::span<const int> cells, int ink) {
+  lib::GfxSetColor(ink);
   for (int p : cells) {
     lib::GfxTextLarge(std::string(1, board.Player(p)), CellX(board, p), CellY(board, p),
-                      kRopReplace);
+                      rop::kSet);
   }
 }
 
 void ShowLetterPrompt(shell::FrameContext& ctx) {
-  lib::GfxSetColor(9);
-  lib::GfxFillBox(0, 67, 1023, 99, kRopReplace);
+  lib::GfxSetColor(colour::kLightBlue);
+  lib::GfxFillBox(0, 67, 1023, 99, rop::kSet);
   shell::SelectFontB(ctx);
-  lib::GfxSetColor(6);
-  lib::GfxTextLarge(" Letter to Locate", 30, 69, kRopReplace);
+  lib::GfxSetColor(colour::kBlack);
+  lib::GfxTextLarge(" Letter to Locate", 30, 69, rop::kSet);
 }
 
-void RestoreLetterBand(shell::FrameContext& ctx, const CipherBoard& board) {
-  lib::GfxSetColor(board.codedItems ? 1 : 2);
-  lib::GfxFillBox(0, 67, 1023, 99, kRopReplace);
-  lib::GfxSetColor(15);
-  lib::GfxTextLarge("     Letters Used -", 30, 69, kRopReplace);
+void RestoreLetterBand(shell::FrameContext& ctx, int bandColour) {
+  lib::GfxSetColor(bandColour);
+  lib::GfxFillBox(0, 67, 1023, 99, rop::kSet);
+  lib::GfxSetColor(colour::kWhite);
+  lib::GfxTextLarge("     Letters Used -", 30, 69, rop::kSet);
   shell::SelectFontA(ctx);
 }
 
 void DimCipherRows(const CipherBoard& board) {
   const int offset = CipherOffset(board.rowStep);
-  lib::GfxSetColor(8);
+  lib::GfxSetColor(colour::kDarkGrey);
   for (const CipherRow& row : board.rows) {
-    lib::GfxFillBox(row.x, row.y + offset, 1023, row.y + 2 * offset, kRopAnd);
+    lib::GfxFillBox(row.x, row.y + offset, 1023, row.y + 2 * offset, rop::kAnd);
   }
 }
 

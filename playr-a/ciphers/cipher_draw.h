@@ -32,11 +32,12 @@ void DrawAlphabetStatus(const CipherBoard& board, int cellWidth);
 void ToggleCursorCipher(const CipherBoard& board, int cursor);
 
 // The player characters of the cells drawn again in the colour, over what is there.
-void DrawCellsInColour(const CipherBoard& board, std::span<const int> cells, int colour);
+void DrawCellsInColour(const CipherBoard& board, std::span<const int> cells, int ink);
 
-// Ask for Letter Search: the prompt over the lower label band, and the band put back.
+// Ask for Letter Search: the prompt over the lower label band, and the band put back in the
+// type's colour.
 void ShowLetterPrompt(shell::FrameContext& ctx);
-void RestoreLetterBand(shell::FrameContext& ctx, const CipherBoard& board);
+void RestoreLetterBand(shell::FrameContext& ctx, int bandColour);
 
 // The end view: every cipher row dimmed to dark grey.
 void DimCipherRows(const CipherBoard& board);

@@ -1,11 +1,14 @@
-// Coded Items (type 09) and Cipher Quote (type 10): loading a chosen puzzle, the key loop both
-// types share with its commands, the solved test with its end view, and the solved state.
+// Coded Items (type 09) and Cipher Quote (type 10): one engine on the shell's key loop for both
+// letter-substitution types, and their two rows. What tells the types apart is data: the
+// type's record, save and screen, and the colour of its label band.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 #include "playr-a/ciphers/cipher_board.h"
 #include "playr-a/ciphers/cipher_records.h"
-#include "playr-a/ciphers/cipher_rules.h"
-#include "shell/frame/program_frame.h"
+#include "shell/engine.h"
 
 namespace playra {
 
@@ -15,31 +18,20 @@ struct CipherGame {
   int cursor = 1;
 };
 
-// The engines' load entries (also the restart entries): ctx.fileName is the chosen puzzle.
-// Coded Items (09): up to 16 enciphered words or phrases under a title and an example.
-// Cipher Quote (10): a quotation of up to 250 characters, enciphered letter by letter.
-shell::FrameAction PlayType09(shell::FrameContext& ctx);
-shell::FrameAction PlayType10(shell::FrameContext& ctx);
+// One of the two letter-substitution types.
+struct CipherType {
+  CipherFault (*parse)(std::string_view puzzle, CipherBoard& board);
+  void (*applySave)(std::string_view save, CipherBoard& board);
+  std::string (*packSave)(const CipherBoard& board);
+  // The screen below the header bar; leaves FontA selected with the board's advance.
+  void (*drawScreen)(shell::FrameContext& ctx, const CipherBoard& board);
+  int letterBandColour;  // the band under "Letters Used -", put back after the letter prompt
+};
 
-// Draws a type's screen below the header bar.
-using CipherScreenDraw = void (*)(shell::FrameContext& ctx, const CipherBoard& board);
+extern const CipherType kCodedItemsType;   // 09: up to 16 enciphered words under a title
+extern const CipherType kCipherQuoteType;  // 10: a quotation of up to 250 characters
 
-// The load entry both types share: loads the puzzle with the type's record size and parser,
-// draws the header and the type's screen, and runs the key loop.
-shell::FrameAction PlayCipherType(shell::FrameContext& ctx, int recordSize, CipherParser parse,
-                                  CipherScreenDraw drawScreen);
-
-// Loads ctx.fileName's .PUZ and, when there is a whole one, its .SAV with the type's parser.
-// False after the player was told that the puzzle cannot be read or played.
-bool LoadCipherGame(shell::FrameContext& ctx, int recordSize, CipherParser parse,
-                    CipherGame& game);
-
-// The key loop from cell 1 (sliding on to the first cell that takes a letter); returns what
-// leaves it or the solved state.
-shell::FrameAction PlayCipherLoop(shell::FrameContext& ctx, CipherGame& game);
-
-// The solved test after a change: kWrong puts F9 into the key; kSolved deletes both files,
-// shows the banner, pauses and dims the cipher rows.
-CipherSolved CheckSolvedCipher(shell::FrameContext& ctx, CipherGame& game);
+extern const shell::EngineRow kCodedItemsRow;
+extern const shell::EngineRow kCipherQuoteRow;
 
 }  // namespace playra

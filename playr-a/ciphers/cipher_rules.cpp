@@ -1,5 +1,7 @@
 #include "playr-a/ciphers/cipher_rules.h"
 
+#include <array>
+
 #include "lib/strings.h"
 
 namespace playra {
@@ -24,7 +26,83 @@ void FillCipherLetter(CipherBoard& board, char cipher, char letter) {
   }
 }
 
+// The plain letter each cipher letter stands for on the board: the entry of its first letter
+// cell, 0 for cipher letters without one.
+std::array<char, 256> EntryOfCipher(const CipherBoard& board) {
+  std::array<char, 256> entry{};
+  std::array<bool, 256> seen{};
+  for (int p = 1; p <= board.TotalCells(); ++p) {
+    if (!board.IsLetterCell(p)) continue;
+    const auto cipher = static_cast<unsigned char>(board.Cipher(p));
+    if (seen[cipher]) continue;
+    seen[cipher] = true;
+    entry[cipher] = board.Player(p);
+  }
+  return entry;
+}
+
 }  // namespace
+
+void SettleEntries(CipherBoard& board) {
+  std::array<char, 256> entry = EntryOfCipher(board);
+  std::array<bool, 256> decided{};
+  std::array<bool, 256> letterTaken{};
+  for (int p = 1; p <= board.TotalCells(); ++p) {
+    if (!board.IsLetterCell(p)) continue;
+    const auto cipher = static_cast<unsigned char>(board.Cipher(p));
+    char& e = entry[cipher];
+    if (!decided[cipher]) {
+      // A letter claimed by two cipher letters stays with the one whose first cell comes first.
+      decided[cipher] = true;
+      if (!IsCapital(e) || letterTaken[static_cast<unsigned char>(e)]) {
+        e = ' ';
+      } else {
+        letterTaken[static_cast<unsigned char>(e)] = true;
+      }
+    }
+    board.Player(p) = e;
+  }
+  std::string available(kAlphabetHalf, ' '), used(kAlphabetHalf, ' ');
+  for (int i = 0; i < kAlphabetHalf; ++i) {
+    const char letter = kAlphabetOrder[i];
+    (CellsHolding(board, letter).empty() ? available : used)[i] = letter;
+  }
+  board.alphabet = available + used;
+}
+
+std::string BrokenCipherBoard(const CipherBoard& board, int cursor) {
+  if (cursor < 1 || cursor > board.TotalCells()) return "the cursor left the board";
+  if (board.alphabet.size() != static_cast<std::size_t>(kAlphabetStatusSize)) {
+    return "the alphabet status changed its size";
+  }
+  const std::array<char, 256> entry = EntryOfCipher(board);
+  std::array<int, 256> ciphersOfLetter{};
+  for (int c = 0; c < 256; ++c) {
+    if (IsCapital(entry[c])) ++ciphersOfLetter[static_cast<unsigned char>(entry[c])];
+  }
+  for (int p = 1; p <= board.TotalCells(); ++p) {
+    const char have = board.Player(p);
+    if (!board.IsLetterCell(p)) {
+      if (have != board.Solution(p)) return "a fixed cell changed";
+      continue;
+    }
+    if (have != ' ' && !IsCapital(have)) return "a letter cell holds no letter";
+    if (have != entry[static_cast<unsigned char>(board.Cipher(p))]) {
+      return "one cipher letter shows two entries";
+    }
+  }
+  for (int i = 0; i < kAlphabetHalf; ++i) {
+    const char letter = kAlphabetOrder[i];
+    const char a = board.alphabet[kAvailable + i];
+    const char u = board.alphabet[kUsed + i];
+    const bool onBoard = ciphersOfLetter[static_cast<unsigned char>(letter)] > 0;
+    if (ciphersOfLetter[static_cast<unsigned char>(letter)] > 1) return "a letter stands for two";
+    if (onBoard ? (u != letter || a != ' ') : (a != letter || u != ' ')) {
+      return "the alphabet status does not match the board";
+    }
+  }
+  return {};
+}
 
 std::string NewAlphabetStatus() {
   return std::string(kAlphabetOrder) + std::string(kAlphabetHalf, ' ');
@@ -75,16 +153,16 @@ int PlaceSolutionLetter(CipherBoard& board, char letter) {
   return 0;
 }
 
-CipherSolved EvaluateSolvedCipher(const CipherBoard& board) {
+shell::SolvedState EvaluateSolvedCipher(const CipherBoard& board) {
   for (int p = 1; p <= board.TotalCells(); ++p) {
-    if (board.IsLetterCell(p) && board.Player(p) == ' ') return CipherSolved::kOpen;
+    if (board.IsLetterCell(p) && board.Player(p) == ' ') return shell::SolvedState::kOpen;
   }
   for (const CipherRow& row : board.rows) {
     if (lib::StrTrimAlias(row.player) != lib::StrTrimAlias(row.solution)) {
-      return CipherSolved::kWrong;
+      return shell::SolvedState::kWrong;
     }
   }
-  return CipherSolved::kSolved;
+  return shell::SolvedState::kSolved;
 }
 
 std::vector<int> WrongCells(const CipherBoard& board) {

@@ -7,11 +7,21 @@
 #include <vector>
 
 #include "playr-a/ciphers/cipher_board.h"
+#include "shell/frame/solved_state.h"
 
 namespace playra {
 
 // "AEIOUYBCDFGHJKLMNPQRSTVWXZ" followed by 26 blanks: every letter available.
 std::string NewAlphabetStatus();
+
+// Brings entries taken from a saved game into the shape play keeps them in: every letter cell
+// of a cipher letter holds the entry of its first letter cell, a letter stands for one cipher
+// letter only (a later cipher letter that repeats it is emptied), and the alphabet status is
+// rebuilt from the entries. A save that play wrote stays as it is.
+void SettleEntries(CipherBoard& board);
+
+// What must always hold of the board and the cursor: empty when all holds, else what broke.
+std::string BrokenCipherBoard(const CipherBoard& board, int cursor);
 
 // Moves the letter from the used half back to the available half, at the position where it
 // stands in the used half. A letter the used half does not hold (a damaged saved game) leaves
@@ -36,12 +46,8 @@ void FreeLetterEverywhere(CipherBoard& board, char letter);
 // solution is the letter. Returns that cell, 0 when the solution does not hold the letter.
 int PlaceSolutionLetter(CipherBoard& board, char letter);
 
-enum class CipherSolved {
-  kOpen,   // a letter cell is still empty
-  kWrong,  // every letter cell filled, a row differs from its solution
-  kSolved,
-};
-CipherSolved EvaluateSolvedCipher(const CipherBoard& board);
+// Open while a letter cell is empty, wrong when all are filled and a row differs.
+shell::SolvedState EvaluateSolvedCipher(const CipherBoard& board);
 
 // Cells whose player character is not a blank and differs from the solution.
 std::vector<int> WrongCells(const CipherBoard& board);

@@ -36,13 +36,13 @@ std::string RowHalves(const ItemLines& lines, int r, std::size_t from) {
 
 }  // namespace
 
-CipherFault ParseCodedItems(std::string_view puzzle, std::string_view save, CipherBoard& board) {
+CipherFault ParseCodedItems(std::string_view puzzle, CipherBoard& board) {
   std::string record(puzzle.substr(0, kRecordSize09));
   record.resize(kRecordSize09, '\0');
   const std::string_view rec(record);
 
   CipherBoard b;
-  b.codedItems = true;
+  b.itemGapColumn = static_cast<int>(kItemLength + kItemGap.size());
   b.title = lib::StrTrimAlias(rec.substr(kExampleField, kTitleField));
   b.example = "Example :  " + lib::StrTrimAlias(rec.substr(0, kExampleField));
   b.alphabet = NewAlphabetStatus();
@@ -64,11 +64,6 @@ CipherFault ParseCodedItems(std::string_view puzzle, std::string_view save, Ciph
     CipherRow row;
     row.solution = RowHalves(lines, r, 0);
     row.cipher = RowHalves(lines, r, kItemLength);
-    MarkFixedCells(row);
-    row.player.assign(kRowWidth, ' ');
-    for (int c = 0; c < kRowWidth; ++c) {
-      if (row.fixed[c] == kFixedCell) row.player[c] = row.solution[c];
-    }
     row.y = (r - 1) * b.rowStep + 208;
     longest = std::max(longest, lib::StrTrimAlias(row.solution).size());
     b.rows.push_back(std::move(row));
@@ -76,14 +71,18 @@ CipherFault ParseCodedItems(std::string_view puzzle, std::string_view save, Ciph
   const int x = (1023 - kCipherCellWidth * static_cast<int>(longest)) / 2 + 13;
   for (CipherRow& row : b.rows) row.x = x;
 
-  if (save.size() >= static_cast<std::size_t>(kRecordSize09)) {
-    b.alphabet = std::string(save.substr(0, kAlphabetStatusSize));
-    const ItemLines saved = UnpackItemLines(save);
-    for (int r = 1; r <= rowCount; ++r) b.Row(r).player = RowHalves(saved, r, 0);
-  }
-  if (!HasLetterCell(b)) return CipherFault::kNoLetterCell;
+  const CipherFault fault = FinishBoard(b);
+  if (fault != CipherFault::kNone) return fault;
   board = std::move(b);
   return CipherFault::kNone;
+}
+
+void ApplySaveCodedItems(std::string_view save, CipherBoard& board) {
+  std::string record(save.substr(0, kRecordSize09));
+  record.resize(kRecordSize09, ' ');
+  const ItemLines saved = UnpackItemLines(record);
+  for (int r = 1; r <= board.RowCount(); ++r) TakeSavedRow(board.Row(r), RowHalves(saved, r, 0));
+  SettleEntries(board);
 }
 
 std::string PackSaveCodedItems(const CipherBoard& board) {

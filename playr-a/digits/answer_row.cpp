@@ -60,9 +60,9 @@ void CompleteAnswers(DigitGrid& grid) {
   }
 }
 
-DigitsSolved EvaluateDigits(const DigitGrid& grid) {
-  if (grid.answer.find(' ') != std::string::npos) return DigitsSolved::kOpen;
-  return grid.answer == grid.solution ? DigitsSolved::kSolved : DigitsSolved::kWrong;
+shell::SolvedState EvaluateDigits(const DigitGrid& grid) {
+  if (grid.answer.find(' ') != std::string::npos) return shell::SolvedState::kOpen;
+  return grid.answer == grid.solution ? shell::SolvedState::kSolved : shell::SolvedState::kWrong;
 }
 
 std::vector<int> WrongColumns(const DigitGrid& grid) {
@@ -74,9 +74,11 @@ std::vector<int> WrongColumns(const DigitGrid& grid) {
 }
 
 void ApplySavedAnswer(DigitGrid& grid, std::string_view bytes) {
+  grid.answer.assign(grid.size, ' ');
   for (int c = 1; c <= grid.size; ++c) {
     const char b = static_cast<std::size_t>(c) <= bytes.size() ? bytes[c - 1] : ' ';
-    grid.answer[c - 1] = RowOfLetter(grid, b) > 0 ? b : ' ';
+    // A letter stands above one digit at most: a second copy is no choice.
+    if (RowOfLetter(grid, b) > 0 && ColumnOfChoice(grid, b) == 0) grid.answer[c - 1] = b;
   }
   Recompute(grid);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "playr-a/digits/digit_help_grid.h"
+#include "shell/frame/solved_state.h"
 
 namespace playra {
 
@@ -33,18 +34,16 @@ void ClearAnswer(DigitGrid& grid, int col);
 // Complete: every column's solution letter in column order.
 void CompleteAnswers(DigitGrid& grid);
 
-enum class DigitsSolved {
-  kOpen,   // a digit has no letter yet
-  kWrong,  // every digit has a letter, and one differs from the solution
-  kSolved,
-};
-DigitsSolved EvaluateDigits(const DigitGrid& grid);
+// Open while a digit has no letter, wrong when every digit has one and one differs, else
+// solved.
+shell::SolvedState EvaluateDigits(const DigitGrid& grid);
 
 // Columns whose answer differs from the solution (blank ones included).
 std::vector<int> WrongColumns(const DigitGrid& grid);
 
 // The answer row from the leading bytes of a saved game: a byte that is none of the puzzle's
-// letters (no save of ours writes one) stands for no choice. States and problem recomputed.
+// letters, and a letter already chosen for an earlier digit (no save of ours writes either),
+// stands for no choice. The states are recomputed.
 void ApplySavedAnswer(DigitGrid& grid, std::string_view bytes);
 
 }  // namespace playra

@@ -2,55 +2,64 @@
 
 #include "lib/gfx/gfx.h"
 #include "playr-a/digits/clue_digits_draw.h"
-#include "shell/stored/chosen_puzzle.h"
-#include "shell/frame/puzzle_header.h"
-#include "shell/stored/saved_game.h"
+#include "playr-a/digits/clue_digits_rules.h"
+#include "playr-a/digits/digit_help_grid_play.h"
 
 namespace playra {
 
-using shell::FrameAction;
+namespace {
+
 using shell::FrameContext;
 
-bool LoadPuzzle18(FrameContext& ctx, ClueDigits& game) {
-  std::string record(kRecordSize18, '\0');
-  if (!shell::ReadChosenPuzzle(ctx, record)) return false;
-  if (ParsePuzzle18(record, game.puzzle) != RecordFault18::kNone) {
-    shell::ShowUnplayablePuzzle(ctx);
-    return false;
-  }
-  game.layout = ComputeLayout18(game.puzzle);
-  game.play.grid = MakeGrid18(game.puzzle);
-  game.play.layout = GridLayout18(game.layout);
-  game.record2.assign(kRecordSize18, '\0');
-  if (shell::ReadSavedRecord(ctx.fileName + ".SAV", game.record2)) {
-    ApplySavedAnswer(game.play.grid, SavedAnswer18(game.record2));
-  }
-  return true;
-}
+class ClueDigitsEngine final : public DigitEngine {
+ public:
+  ClueDigitsEngine() : DigitEngine(AnswerWrap::kFirstAnswerCell, kRecordSize18) {}
 
-FrameAction PlayType18(FrameContext& ctx) {
-  ClueDigits game;
-  if (!LoadPuzzle18(ctx, game)) return FrameAction::kExit;
-  ctx.cellWidth = game.layout.cellWidth;
+  bool Parse(const std::string& record) override {
+    if (ParsePuzzle18(record, puzzle_) != RecordFault18::kNone) return false;
+    clueLayout_ = ComputeLayout18(puzzle_);
+    grid_ = MakeGrid18(puzzle_);
+    layout_ = GridLayout18(clueLayout_);
+    return true;
+  }
 
-  DigitPlay& play = game.play;
-  play.letterWrap = AnswerWrap::kFirstAnswerCell;
-  play.redraw = [&] { DrawHelpGrid(play.grid, play.layout); };
-  play.restoreFont = [&] {
+  void Draw(FrameContext& ctx) override {
+    ctx.cellWidth = clueLayout_.cellWidth;
+    shell::SelectFontB(ctx);
+    DrawClueScreen(puzzle_, clueLayout_, grid_);
+    cursor_ = grid_.AnswerRowStart();
+  }
+
+  // After the command menu and the Complete box: FontB with half the cell width.
+  void RestoreFont(FrameContext& ctx) override {
     shell::SelectFontB(ctx);
     lib::GfxSetCharAdvance(ctx.cellWidth / 2);
-  };
-  play.afterGlobalKeys = [&] { shell::SelectFontB(ctx); };
-  play.save = [&] {
-    PackSave18(play.grid, game.record2);
-    shell::SaveGame(ctx.fileName + ".SAV", game.record2);
-  };
+  }
 
-  shell::DrawPuzzleHeader(ctx.typeCode, ctx.puzzleLabel, ctx.config, ctx.fontA);
-  shell::SelectFontB(ctx);
-  DrawClueScreen(game.puzzle, game.layout, play.grid);
-  play.cursor = play.grid.AnswerRowStart();
-  return RunDigitKeyLoop(ctx, play);
-}
+  // The frame leaves FontA after help; the clues' font comes back on every pass.
+  void EndPass(FrameContext& ctx, shell::Pass&) override { shell::SelectFontB(ctx); }
+
+ private:
+  // The clues never change: only the grid is drawn again.
+  void Redraw(FrameContext&) override { DrawHelpGrid(grid_, layout_); }
+  std::string_view SavedAnswer(std::string_view record2) const override {
+    return SavedAnswer18(record2);
+  }
+  void PackAnswer(std::string& record2) const override { PackSave18(grid_, record2); }
+
+  CluePuzzle puzzle_;
+  ClueLayout clueLayout_;
+};
+
+}  // namespace
+
+const shell::EngineRow kClueDigitsRow{
+    .typeCodes = "18",
+    .recordSize = kRecordSize18,
+    .cellWidth = 32,
+    .make = &shell::MakeEngine<ClueDigitsEngine>,
+    .options = {.fontAfterMenu = shell::FontChoice::kEngine,
+                .fontAfterConfirm = shell::FontChoice::kEngine},
+};
 
 }  // namespace playra

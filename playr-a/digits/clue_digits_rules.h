@@ -10,13 +10,10 @@
 
 namespace playra {
 
-inline constexpr int kRecordSize18 = 1307;
-inline constexpr int kDigitsAt18 = 2;
-inline constexpr int kDigitsLength18 = 25;
-inline constexpr int kCluesAt18 = 27;
-inline constexpr int kClueLength18 = 40;
-inline constexpr int kMaxClues18 = 32;
-inline constexpr int kMaxLetters18 = 9;
+// The record: the letter count (up to 9), the solution digits (a save's answer row), clues.
+inline constexpr int kRecordSize18 = 1307, kMaxLetters18 = 9;
+inline constexpr int kDigitsAt18 = 2, kDigitsLength18 = 25;
+inline constexpr int kCluesAt18 = 27, kClueLength18 = 40, kMaxClues18 = 32;
 
 struct CluePuzzle {
   int letterCount = 0;            // N: the letters A to the N-th stand for the digits 1 to N

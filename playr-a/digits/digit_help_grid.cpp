@@ -1,33 +1,13 @@
 #include "playr-a/digits/digit_help_grid.h"
 
+#include "lib/gfx/colours.h"
 #include "lib/keyboard.h"
+#include "shell/board/grid_cursor.h"
 #include "shell/board/small_routines.h"
 
 namespace playra {
 
 namespace {
-
-// The column whose answer is the letter, first in column order; 0 when none.
-int ColumnOfChoice(const DigitGrid& grid, char letter) {
-  for (int c = 1; c <= grid.size; ++c) {
-    if (grid.Answer(c) == letter) return c;
-  }
-  return 0;
-}
-
-// The problem as shown: every chosen letter as its column's digit. Rebuilt from the stored
-// letters rather than swapped back and forth, so a digit that stands in the stored problem
-// is never taken for a choice.
-void ShowProblem(DigitGrid& grid) {
-  grid.problem = grid.problemLetters;
-  for (std::string& line : grid.problem) {
-    for (char& ch : line) {
-      if (ch == ' ') continue;
-      const int col = ColumnOfChoice(grid, ch);
-      if (col > 0) ch = grid.Digit(col);
-    }
-  }
-}
 
 void ClearColumn(DigitGrid& grid, int c) {
   const char d = grid.Answer(c);
@@ -58,8 +38,14 @@ void RecomputeChoices(DigitGrid& grid) {
 
 }  // namespace
 
-DigitGrid MakeDigitGrid(std::string letters, std::string solution, int firstDigit,
-                        std::vector<std::string> problemLetters) {
+int ColumnOfChoice(const DigitGrid& grid, char letter) {
+  for (int c = 1; c <= grid.size; ++c) {
+    if (grid.Answer(c) == letter) return c;
+  }
+  return 0;
+}
+
+DigitGrid MakeDigitGrid(std::string letters, std::string solution, int firstDigit) {
   DigitGrid g;
   g.size = static_cast<int>(letters.size());
   g.firstDigit = firstDigit;
@@ -68,8 +54,6 @@ DigitGrid MakeDigitGrid(std::string letters, std::string solution, int firstDigi
   g.solution.resize(g.size, ' ');
   g.answer.assign(g.size, ' ');
   g.states.assign(g.size, std::string(g.size, kCellOpen));
-  g.problemLetters = std::move(problemLetters);
-  g.problem = g.problemLetters;
   return g;
 }
 
@@ -83,11 +67,11 @@ int RowOfLetter(const DigitGrid& grid, char letter) {
 
 int ColourOfState(char state) {
   switch (state) {
-    case kCellCould: return 15;
-    case kCellCannot: return 12;
-    case kCellChosen: return 10;
-    case kCellExcluded: return 8;
-    default: return 7;
+    case kCellCould: return lib::colour::kWhite;
+    case kCellCannot: return lib::colour::kLightRed;
+    case kCellChosen: return lib::colour::kLightGreen;
+    case kCellExcluded: return lib::colour::kDarkGrey;
+    default: return lib::colour::kGrey;
   }
 }
 
@@ -97,7 +81,6 @@ void ComputeHelpGrid(DigitGrid& grid, int& clearColumn) {
   } else {
     RecomputeChoices(grid);
   }
-  ShowProblem(grid);
   clearColumn = 0;
 }
 
@@ -127,33 +110,23 @@ void AskPossibility(DigitGrid& grid, int& cursor) {
   Recompute(grid);
 }
 
-void MoveCursorDigits(const DigitGrid& grid, int cursorRow, int key, int& cursor) {
-  const int n = grid.size;
-  const int total = grid.CursorCells();
-  if (n < 1) return;
+void MoveCursorDigits(const DigitGrid& grid, int key, int& cursor) {
+  namespace board = shell::board;
+  const board::Grid g{.rows = grid.size + 1, .cols = grid.size};
+  if (grid.size < 1) return;
   int& p = cursor;
   switch (key) {
-    case lib::kKeyUp:
-      p -= n;
-      if (p < 1) p += total;
-      break;
-    case lib::kKeyDown:
-      p += n;
-      if (p > total) p -= total;
-      break;
-    case lib::kKeyLeft:
-      if (--p < 1) p = total;
-      break;
-    case lib::kKeyRight:
-      if (++p > total) p = 1;
-      break;
-    case lib::kKeyCtrlHome: p = 1; break;
-    case lib::kKeyHome: p = (cursorRow - 1) * n + 1; break;
-    case lib::kKeyCtrlEnd: p = total; break;
-    case lib::kKeyEnd: p = cursorRow * n; break;
+    case lib::kKeyUp: p = board::StepUp(g, p); break;
+    case lib::kKeyDown: p = board::StepDown(g, p); break;
+    case lib::kKeyLeft: p = board::StepLeft(g, p); break;
+    case lib::kKeyRight: p = board::StepRight(g, p); break;
+    case lib::kKeyCtrlHome: p = board::FirstCell(g); break;
+    case lib::kKeyHome: p = board::RowHome(g, p); break;
+    case lib::kKeyCtrlEnd: p = board::LastCell(g); break;
+    case lib::kKeyEnd: p = board::RowEnd(g, p); break;
     default: break;
   }
-  if (p < 1 || p > total) p = 1;  // a row outside the grid cannot move the cursor off it
+  if (!g.Holds(p)) p = 1;  // a cursor off the grid cannot move it off for good
 }
 
 }  // namespace playra

@@ -27,11 +27,6 @@ struct DigitGrid {
   std::string answer;     // the player's letter of column c, a blank where none
   std::vector<std::string> states;  // size rows of size state characters
 
-  // Letter arithmetic only: the problem as stored and as shown, where every chosen letter
-  // stands as its column's digit. Both empty for Clue Digits.
-  std::vector<std::string> problemLetters;
-  std::vector<std::string> problem;
-
   char& State(int row, int col) { return states[row - 1][col - 1]; }
   char State(int row, int col) const { return states[row - 1][col - 1]; }
   char Answer(int col) const { return answer[col - 1]; }
@@ -43,21 +38,24 @@ struct DigitGrid {
   int AnswerRowStart() const { return size * size + 1; }
 };
 
-// A fresh grid: every state "0", the answer row blank, the problem shown as stored.
-// letters and solution must both hold `size` characters.
-DigitGrid MakeDigitGrid(std::string letters, std::string solution, int firstDigit,
-                        std::vector<std::string> problemLetters = {});
+// A fresh grid: every state "0", the answer row blank. letters and solution must both hold
+// `size` characters.
+DigitGrid MakeDigitGrid(std::string letters, std::string solution, int firstDigit);
+
+// The column whose answer is the letter, first in column order; 0 when none.
+int ColumnOfChoice(const DigitGrid& grid, char letter);
 
 // The grid row of a letter, 0 when the letter is none of the puzzle's.
 int RowOfLetter(const DigitGrid& grid, char letter);
 
-// The colour a cell's letter is drawn in for each state (7, 15, 12, 10, 8).
+// The colour a cell's letter is drawn in for each state (grey, white, light red, light green,
+// dark grey).
 int ColourOfState(char state);
 
 // clearColumn c (1 to size) removes the choice of column c: its answer becomes a blank, its
 // cells and the row of its letter return to "0". clearColumn 0 recomputes the states from all
-// choices: the chosen cell "3", the rest of its row and column "4". Either way the problem is
-// shown anew and clearColumn ends as 0.
+// choices: the chosen cell "3", the rest of its row and column "4". Either way clearColumn
+// ends as 0.
 void ComputeHelpGrid(DigitGrid& grid, int& clearColumn);
 
 // ComputeHelpGrid with that column, then with 0.
@@ -73,8 +71,7 @@ void ToggleMark(DigitGrid& grid, int row, int col, int key);
 void AskPossibility(DigitGrid& grid, int& cursor);
 
 // Applies a movement key (Up, Down, Left, Right with wrap-around, Home and End within the
-// cursor row, Ctrl-Home, Ctrl-End); cursorRow is the row the cursor stood in. Other keys leave
-// the cursor alone.
-void MoveCursorDigits(const DigitGrid& grid, int cursorRow, int key, int& cursor);
+// cursor row, Ctrl-Home, Ctrl-End). Other keys leave the cursor alone.
+void MoveCursorDigits(const DigitGrid& grid, int key, int& cursor);
 
 }  // namespace playra

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 #include "playr-a/digits/answer_row.h"
 #include "shell/board/small_routines.h"
@@ -26,14 +27,15 @@ int GridRowY(const DigitGrid& grid, const GridLayout& layout, int row) {
 
 void DrawHelpGrid(const DigitGrid& grid, const GridLayout& layout) {
   lib::GfxSetCharAdvance(layout.cellWidth / 2);
-  lib::GfxSetColor(10);
-  lib::GfxTextLarge(grid.answer, layout.x0, GridRowY(grid, layout, grid.AnswerRow()), 1);
+  lib::GfxSetColor(lib::colour::kLightGreen);
+  lib::GfxTextLarge(grid.answer, layout.x0, GridRowY(grid, layout, grid.AnswerRow()),
+                    lib::rop::kReplace);
   for (int r = 1; r <= grid.size; ++r) {
     const std::string letter(1, grid.Letter(r));
     const int y = GridRowY(grid, layout, r);
     for (int c = 1; c <= grid.size; ++c) {
       lib::GfxSetColor(ColourOfState(grid.State(r, c)));
-      lib::GfxTextLarge(letter, GridColumnX(layout, c), y, 2);
+      lib::GfxTextLarge(letter, GridColumnX(layout, c), y, lib::rop::kSet);
     }
   }
 }
@@ -44,17 +46,19 @@ void ToggleDigitCursor(const DigitGrid& grid, const GridLayout& layout, int curs
   const int x = GridColumnX(layout, col);
   const int y = GridRowY(grid, layout, row);
   const int depth = CursorDepth(layout.cellWidth);
-  lib::GfxSetColor(11);
-  lib::GfxFrameBox(x - 4, y - 2, x + layout.outlineRight, y + depth, 0);
-  lib::GfxSetColor(9);
-  lib::GfxFillBox(x - 3, layout.y0 - 1, x + layout.labelRight, layout.y0 + depth, 0);
+  lib::GfxSetColor(lib::colour::kLightCyan);
+  lib::GfxFrameBox(x - 4, y - 2, x + layout.outlineRight, y + depth, lib::rop::kXor);
+  lib::GfxSetColor(lib::colour::kLightBlue);
+  lib::GfxFillBox(x - 3, layout.y0 - 1, x + layout.labelRight, layout.y0 + depth,
+                  lib::rop::kXor);
 }
 
 void ShowDigitErrors(const DigitGrid& grid, const GridLayout& layout) {
-  lib::GfxSetColor(12);
+  lib::GfxSetColor(lib::colour::kLightRed);
   const int y = GridRowY(grid, layout, grid.AnswerRow());
   for (int c : WrongColumns(grid)) {
-    lib::GfxTextLarge(std::string(1, grid.Answer(c)), GridColumnX(layout, c), y, 2);
+    lib::GfxTextLarge(std::string(1, grid.Answer(c)), GridColumnX(layout, c), y,
+                      lib::rop::kSet);
   }
 }
 

@@ -1,111 +1,100 @@
 #include "playr-a/digits/digit_help_grid_play.h"
 
-#include <algorithm>
 #include <span>
 
 #include "lib/gfx/gfx.h"
-#include "lib/keyboard.h"
-#include "shell/frame/command_codes.h"
-#include "shell/frame/command_menu.h"
-#include "shell/dialogs/confirm_complete.h"
-#include "shell/fonts/fonts.h"
 #include "shell/board/small_routines.h"
+#include "shell/fonts/fonts.h"
 #include "shell/frame/solved_banner.h"
+#include "shell/stored/record_fields.h"
 
 namespace playra {
 
-namespace {
-
-using shell::FrameAction;
 using shell::FrameContext;
+using shell::Pass;
 
-// Redraw and solved test after a change; true once the puzzle is finished.
-bool Changed(FrameContext& ctx, DigitPlay& play) {
-  play.redraw();
-  return CheckSolvedDigits(ctx, play.grid) == shell::PUZZLE_DONE;
+DigitEngine::DigitEngine(AnswerWrap letterWrap, int recordSize)
+    : letterWrap_(letterWrap), record2_(static_cast<std::size_t>(recordSize), '\0') {}
+
+void DigitEngine::ApplySave(const std::string& save) {
+  record2_ = shell::RecordField(save, 0, static_cast<int>(record2_.size()));
+  ApplySavedAnswer(grid_, SavedAnswer(record2_));
 }
 
-void Complete(FrameContext& ctx, DigitPlay& play, bool& done) {
-  int answer = 0;
-  shell::ConfirmComplete(answer);
-  play.restoreFont();
-  if (answer != 'Y') return;
-  CompleteAnswers(play.grid);
-  done = Changed(ctx, play);
+std::string DigitEngine::PackSave() const {
+  std::string record = record2_;
+  PackAnswer(record);
+  return record;
 }
 
-}  // namespace
+void DigitEngine::ToggleCursor(FrameContext&) { ToggleDigitCursor(grid_, layout_, cursor_); }
 
-int CheckSolvedDigits(FrameContext& ctx, const DigitGrid& grid) {
-  const DigitsSolved state = EvaluateDigits(grid);
-  if (state == DigitsSolved::kOpen) {
-    return static_cast<int>(std::count(grid.answer.begin(), grid.answer.end(), ' '));
+void DigitEngine::MoveCursor(FrameContext&, Pass& pass) {
+  MoveCursorDigits(grid_, pass.key, cursor_);
+}
+
+void DigitEngine::Letter(FrameContext& ctx, Pass& pass, char letter) {
+  if (letter < 'A' || letter > 'Z') return;
+  if (!ChooseLetter(grid_, letter, cursor_, letterWrap_)) return;
+  Redraw(ctx);
+  pass.judge = true;
+}
+
+void DigitEngine::Clear(FrameContext& ctx, Pass& pass) {
+  int row = 0, col = 0;
+  shell::PositionToRowColumn(row, col, cursor_, grid_.size);
+  if (row >= 1 && row <= grid_.size) {
+    ToggleMark(grid_, row, col, pass.key);
+  } else {
+    ClearAnswer(grid_, col);
   }
-  if (state == DigitsSolved::kWrong) {
-    ctx.key = shell::CMD_CHECK;
-    return 1;
-  }
-  shell::DeletePuzzleFiles(ctx);
+  Redraw(ctx);
+}
+
+void DigitEngine::Ask(FrameContext& ctx, Pass&) {
+  AskPossibility(grid_, cursor_);
+  Redraw(ctx);
+}
+
+void DigitEngine::Give(FrameContext& ctx, Pass& pass) {
+  GiveAnswer(grid_, cursor_);
+  Redraw(ctx);
+  pass.judge = true;
+}
+
+void DigitEngine::Complete(FrameContext& ctx, Pass& pass) {
+  CompleteAnswers(grid_);
+  Redraw(ctx);
+  pass.judge = true;
+}
+
+void DigitEngine::ShowErrors(FrameContext&) { ShowDigitErrors(grid_, layout_); }
+
+shell::SolvedState DigitEngine::Evaluate() const { return EvaluateDigits(grid_); }
+
+void DigitEngine::ShowEnd(FrameContext& ctx) {
   ctx.fontHeight = shell::kFontARows;
   lib::GfxSetFont(std::span<const std::int16_t>(ctx.fontA), 0, shell::kFontARows,
                   shell::kFontBytesPerGlyph);
   shell::ShowSolvedBanner(ctx);
-  return shell::PUZZLE_DONE;
 }
 
-FrameAction RunDigitKeyLoop(FrameContext& ctx, DigitPlay& play) {
-  DigitGrid& grid = play.grid;
-  for (;;) {  // every pass reads a key
-    int row = 0, col = 0;
-    shell::PositionToRowColumn(row, col, play.cursor, grid.size);
-    ToggleDigitCursor(grid, play.layout, play.cursor);
-    ctx.key = shell::ReadPassKey();
-    ToggleDigitCursor(grid, play.layout, play.cursor);
-
-    if (ctx.key == shell::CMD_MENU || ctx.key == lib::kKeyAltM) {
-      ctx.key = shell::ShowCommandMenu(ctx.typeCode, ctx.fontA);
-      play.restoreFont();
-    }
-
-    MoveCursorDigits(grid, row, ctx.key, play.cursor);
-    if (ctx.key >= 'a' && ctx.key <= 'z') ctx.key -= 32;
-    shell::PositionToRowColumn(row, col, play.cursor, grid.size);
-    const bool onGrid = row >= 1 && row <= grid.size;
-    const int command = shell::CommandOfKey(ctx.key);
-
-    bool done = false;
-    if (ctx.key >= 'A' && ctx.key <= 'Z') {
-      if (ChooseLetter(grid, static_cast<char>(ctx.key), play.cursor, play.letterWrap)) {
-        done = Changed(ctx, play);
-      }
-    } else if (ctx.key == lib::kKeyReturn || ctx.key == lib::kKeySpace) {
-      if (onGrid) {
-        ToggleMark(grid, row, col, ctx.key);
-      } else {
-        ClearAnswer(grid, col);
-      }
-      play.redraw();
-    } else if (command == shell::CMD_ASK) {
-      AskPossibility(grid, play.cursor);
-      play.redraw();
-    } else if (command == shell::CMD_COMPLETE) {
-      Complete(ctx, play, done);
-    } else if (command == shell::CMD_GIVE) {
-      GiveAnswer(grid, play.cursor);
-      done = Changed(ctx, play);
-    } else if (command == shell::CMD_RESTART) {
-      return FrameAction::kRestart;
-    } else if (command == shell::CMD_SAVE) {
-      play.save();
-    }
-    if (done) return shell::RunSolvedState(ctx);
-
-    const FrameAction action = shell::HandleGlobalKeys(ctx);
-    if (action != FrameAction::kContinue) return action;
-    if (play.afterGlobalKeys) play.afterGlobalKeys();
-
-    if (shell::CommandOfKey(ctx.key) == shell::CMD_CHECK) ShowDigitErrors(grid, play.layout);
+std::string DigitEngine::BrokenInvariant() const {
+  if (cursor_ < 1 || cursor_ > grid_.CursorCells()) return "the cursor left the grid";
+  if (static_cast<int>(grid_.answer.size()) != grid_.size) return "the answer row changed size";
+  for (int c = 1; c <= grid_.size; ++c) {
+    const char a = grid_.Answer(c);
+    if (a == ' ') continue;
+    if (RowOfLetter(grid_, a) == 0) return "the answer row holds a letter of no row";
+    if (ColumnOfChoice(grid_, a) != c) return "a letter stands above two digits";
   }
+  for (const std::string& row : grid_.states) {
+    if (static_cast<int>(row.size()) != grid_.size) return "a state row changed size";
+    for (char s : row) {
+      if (s < kCellOpen || s > kCellExcluded) return "a cell holds no state";
+    }
+  }
+  return {};
 }
 
 }  // namespace playra

@@ -1,37 +1,55 @@
-// The key loop the two digit engines share: the cursor over the help grid and the answer row,
-// letters, Return and Space, Ask for Possibility, Complete, Give Answer, Show Errors, the
-// solved test and the solved state. Each engine supplies its redraw, its font restore and its
-// save.
+// The verbs both digit engines share on the shell's key loop: the cursor over the help grid and
+// the answer row, letters, Return and Space, Ask for Possibility, Complete, Give Answer, Show
+// Errors, the solved test and its banner. Each engine adds its record, its screen and its
+// redraw.
 #pragma once
 
-#include <functional>
+#include <string>
 
 #include "playr-a/digits/answer_row.h"
 #include "playr-a/digits/digit_help_grid.h"
 #include "playr-a/digits/digit_help_grid_draw.h"
-#include "shell/frame/program_frame.h"
+#include "shell/engine.h"
 
 namespace playra {
 
-struct DigitPlay {
-  DigitGrid grid;
-  GridLayout layout;
-  int cursor = 1;
-  AnswerWrap letterWrap = AnswerWrap::kFirstGridCell;
+class DigitEngine : public shell::Engine {
+ public:
+  // Record 2 as read; a save rewrites only the answer row in it, the rest stays as it was
+  // (zero bytes without a saved game).
+  void ApplySave(const std::string& save) override;
+  std::string PackSave() const override;
 
-  // What each engine does its own way.
-  std::function<void()> redraw;           // after every change of the grid or answer row
-  std::function<void()> restoreFont;      // after the command menu and the Complete box
-  std::function<void()> afterGlobalKeys;  // on every pass after HandleGlobalKeys (may be empty)
-  std::function<void()> save;             // F2 / Alt-S
+  void ToggleCursor(shell::FrameContext& ctx) override;
+  void MoveCursor(shell::FrameContext& ctx, shell::Pass& pass) override;
+  void Letter(shell::FrameContext& ctx, shell::Pass& pass, char letter) override;
+  void Clear(shell::FrameContext& ctx, shell::Pass& pass) override;
+  void Ask(shell::FrameContext& ctx, shell::Pass& pass) override;
+  void Give(shell::FrameContext& ctx, shell::Pass& pass) override;
+  void Complete(shell::FrameContext& ctx, shell::Pass& pass) override;
+  void ShowErrors(shell::FrameContext& ctx) override;
+  shell::SolvedState Evaluate() const override;
+  // FontA registered (the advance kept), then the banner; no further end view.
+  void ShowEnd(shell::FrameContext& ctx) override;
+  std::string BrokenInvariant() const override;
+
+ protected:
+  // Record 2 starts as recordSize zero bytes.
+  DigitEngine(AnswerWrap letterWrap, int recordSize);
+
+  // After every change of the grid or the answer row.
+  virtual void Redraw(shell::FrameContext& ctx) = 0;
+  // The type's answer row in record 2: where it is read from, and written into it.
+  virtual std::string_view SavedAnswer(std::string_view record2) const = 0;
+  virtual void PackAnswer(std::string& record2) const = 0;
+
+  DigitGrid grid_;
+  GridLayout layout_;
+  int cursor_ = 1;
+
+ private:
+  AnswerWrap letterWrap_;
+  std::string record2_;
 };
-
-// The solved test: the number of digits without a letter while any is open; with a full but
-// wrong answer row 1, and F9 goes into the key so that the errors are shown in this pass;
-// solved: both files deleted, FontA selected (the advance kept), the banner, and PUZZLE_DONE.
-int CheckSolvedDigits(shell::FrameContext& ctx, const DigitGrid& grid);
-
-// Runs the key loop and then the solved state; returns what leaves them.
-shell::FrameAction RunDigitKeyLoop(shell::FrameContext& ctx, DigitPlay& play);
 
 }  // namespace playra

@@ -1,7 +1,9 @@
 #include "playr-a/digits/letter_arithmetic_draw.h"
 
 #include <string>
+#include <vector>
 
+#include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 
 namespace playra {
@@ -13,15 +15,17 @@ constexpr int W = kCellWidth11;
 bool IsBlankChar(char c) { return c == ' ' || c == '\0'; }
 
 // A horizontal rule from x1 over `length` cells, one pixel longer.
-void Rule(int x1, int y, int length) { lib::GfxLine(x1, y, x1 + W * length + 1, y, 2); }
+void Rule(int x1, int y, int length) {
+  lib::GfxLine(x1, y, x1 + W * length + 1, y, lib::rop::kSet);
+}
 
 void DrawQuotientSigns(const ArithmeticProblem& p, const ArithmeticLayout& l) {
   // The division bracket between divisor and dividend.
   const int y2 = l.Y(2);
   const int xb = l.lineX + W * p.divisorLength + 16;
-  lib::GfxLine(xb, y2 - 5, l.lineX + W * p.lineWidth, y2 - 5, 2);
-  lib::GfxLine(xb, y2 - 5, xb, y2 + l.lineHeight - 5, 2);
-  lib::GfxLine(xb - 1, y2 - 5, xb - 1, y2 + l.lineHeight - 5, 2);
+  lib::GfxLine(xb, y2 - 5, l.lineX + W * p.lineWidth, y2 - 5, lib::rop::kSet);
+  lib::GfxLine(xb, y2 - 5, xb, y2 + l.lineHeight - 5, lib::rop::kSet);
+  lib::GfxLine(xb - 1, y2 - 5, xb - 1, y2 + l.lineHeight - 5, lib::rop::kSet);
   // Every product under the dividend is underlined.
   for (int r = 4; r <= p.lineCount; r += 2) {
     const std::string& product = p.Line(r - 1);
@@ -40,8 +44,8 @@ void DrawProductSigns(const ArithmeticProblem& p, const ArithmeticLayout& l) {
                                                    : l.X(FirstColumn(p.Line(1))) - 20;
   const int y3 = l.Y(3);
   for (int i = 0; i <= 2; ++i) {
-    lib::GfxLine(g - i, y3 - 23, g - i + 11, y3 - 12, 2);
-    lib::GfxLine(g - i, y3 - 12, g - i + 11, y3 - 23, 2);
+    lib::GfxLine(g - i, y3 - 23, g - i + 11, y3 - 12, lib::rop::kSet);
+    lib::GfxLine(g - i, y3 - 12, g - i + 11, y3 - 23, lib::rop::kSet);
   }
 }
 
@@ -51,10 +55,27 @@ void DrawSumSigns(const ArithmeticProblem& p, const ArithmeticLayout& l) {
     const int g = l.X(FirstColumn(result)) - 6;
     const int y = l.Y(r);
     Rule(g, y - 5, TrimmedLength(result));
-    for (int i = 0; i <= 1; ++i) lib::GfxLine(g - 23, y - 17 - i, g - 9, y - 17 - i, 2);
-    if (p.kind == ArithmeticKind::kSum) {
-      for (int i = 0; i <= 2; ++i) lib::GfxLine(g - 15 - i, y - 12, g - 15 - i, y - 23, 2);
+    for (int i = 0; i <= 1; ++i) {
+      lib::GfxLine(g - 23, y - 17 - i, g - 9, y - 17 - i, lib::rop::kSet);
     }
+    if (p.kind == ArithmeticKind::kSum) {
+      for (int i = 0; i <= 2; ++i) {
+        lib::GfxLine(g - 15 - i, y - 12, g - 15 - i, y - 23, lib::rop::kSet);
+      }
+    }
+  }
+}
+
+// The signs and rules stand partly in the cells of the line above a result (a result shorter
+// than the number subtracted has its minus sign over that number's first digit), so they are
+// drawn after the cells.
+void DrawSigns(const ArithmeticProblem& problem, const ArithmeticLayout& layout) {
+  lib::GfxSetColor(lib::colour::kBlack);
+  switch (problem.kind) {
+    case ArithmeticKind::kQuotient: DrawQuotientSigns(problem, layout); break;
+    case ArithmeticKind::kProduct: DrawProductSigns(problem, layout); break;
+    case ArithmeticKind::kSum:
+    case ArithmeticKind::kDifference: DrawSumSigns(problem, layout); break;
   }
 }
 
@@ -64,39 +85,33 @@ GridLayout GridLayout11() {
   return GridLayout{.x0 = 96, .y0 = 595, .cellWidth = W, .outlineRight = 19, .labelRight = 17};
 }
 
-void DrawArithmeticScreen(const ArithmeticProblem& problem, const ArithmeticLayout& layout) {
-  lib::GfxSetColor(15);
-  lib::GfxFillBox(512, 33, 1023, 767, 1);
-  lib::GfxSetColor(14);
-  lib::GfxLine(92, 593, 445, 593, 2);
-  lib::GfxSetColor(15);
-  lib::GfxTextLarge("0123456789", 96, 595, 2);
-
-  lib::GfxSetColor(6);
-  switch (problem.kind) {
-    case ArithmeticKind::kQuotient: DrawQuotientSigns(problem, layout); break;
-    case ArithmeticKind::kProduct: DrawProductSigns(problem, layout); break;
-    case ArithmeticKind::kSum:
-    case ArithmeticKind::kDifference: DrawSumSigns(problem, layout); break;
-  }
+void DrawArithmeticScreen() {
+  lib::GfxSetColor(lib::colour::kWhite);
+  lib::GfxFillBox(512, 33, 1023, 767, lib::rop::kReplace);
+  lib::GfxSetColor(lib::colour::kYellow);
+  lib::GfxLine(92, 593, 445, 593, lib::rop::kSet);
+  lib::GfxSetColor(lib::colour::kWhite);
+  lib::GfxTextLarge("0123456789", 96, 595, lib::rop::kSet);
 }
 
 void DrawArithmetic(const ArithmeticProblem& problem, const ArithmeticLayout& layout,
                     const DigitGrid& grid, const GridLayout& gridLayout) {
-  const int rows = static_cast<int>(grid.problem.size());
+  const std::vector<std::string> shown = ShowChoices(problem.lines, grid);
+  const int rows = static_cast<int>(shown.size());
   for (int r = 1; r <= rows; ++r) {
-    const std::string& line = grid.problem[r - 1];
+    const std::string& line = shown[r - 1];
     const int y = layout.Y(r);
     for (int c = 1; c <= static_cast<int>(line.size()); ++c) {
       const char ch = line[c - 1];
       if (IsBlankChar(ch)) continue;
       const int x = layout.X(c);
-      lib::GfxSetColor(15);
-      lib::GfxFillBox(x, y + 2, x + W, y + layout.lineHeight - 6, 1);
+      lib::GfxSetColor(lib::colour::kWhite);
+      lib::GfxFillBox(x, y + 2, x + W, y + layout.lineHeight - 6, lib::rop::kReplace);
       lib::GfxSetColor(CharColour11(problem, r, ch));
-      lib::GfxTextLarge(std::string(1, ch), x, y, 2);
+      lib::GfxTextLarge(std::string(1, ch), x, y, lib::rop::kSet);
     }
   }
+  DrawSigns(problem, layout);
   DrawHelpGrid(grid, gridLayout);
 }
 

@@ -11,12 +11,12 @@ namespace playra {
 // The help grid of the letter-arithmetic types: digits 0 to 9 from x 96, labels at y 595.
 GridLayout GridLayout11();
 
-// Everything that does not change in play: the panel, the rule over the digit labels, the
-// labels and the problem's rules and signs (the header bar is drawn before).
-void DrawArithmeticScreen(const ArithmeticProblem& problem, const ArithmeticLayout& layout);
+// Everything that does not change in play: the panel, the rule over the digit labels and the
+// labels (the header bar is drawn before).
+void DrawArithmeticScreen();
 
-// Every non-blank character of the problem as shown (grid.problem) on a cleared cell, then
-// the help grid.
+// Every non-blank character of the problem as shown (chosen letters as their digits) on a
+// cleared cell, the problem's rules and signs over them, then the help grid.
 void DrawArithmetic(const ArithmeticProblem& problem, const ArithmeticLayout& layout,
                     const DigitGrid& grid, const GridLayout& gridLayout);
 

@@ -1,55 +1,57 @@
 #include "playr-a/digits/letter_arithmetic_play.h"
 
-#include "lib/gfx/gfx.h"
+#include "playr-a/digits/digit_help_grid_play.h"
 #include "playr-a/digits/letter_arithmetic_draw.h"
-#include "shell/stored/chosen_puzzle.h"
-#include "shell/frame/puzzle_header.h"
-#include "shell/stored/saved_game.h"
+#include "playr-a/digits/letter_arithmetic_rules.h"
 
 namespace playra {
 
-using shell::FrameAction;
+namespace {
+
 using shell::FrameContext;
 
-bool LoadPuzzle11(FrameContext& ctx, ArithmeticKind kind, LetterArithmetic& game) {
-  std::string record(kRecordSize11, '\0');
-  if (!shell::ReadChosenPuzzle(ctx, record)) return false;
-  if (ParsePuzzle11(record, kind, game.problem) != RecordFault11::kNone) {
-    shell::ShowUnplayablePuzzle(ctx);
-    return false;
+class LetterArithmeticEngine final : public DigitEngine {
+ public:
+  explicit LetterArithmeticEngine(const FrameContext& ctx)
+      : DigitEngine(AnswerWrap::kFirstGridCell, kRecordSize11), typeCode_(ctx.typeCode) {}
+
+  bool Parse(const std::string& record) override {
+    ArithmeticKind kind{};
+    if (!KindOfType(typeCode_, kind)) return false;
+    if (ParsePuzzle11(record, kind, problem_) != RecordFault11::kNone) return false;
+    problemLayout_ = ComputeLayout11(problem_);
+    grid_ = MakeGrid11(problem_);
+    layout_ = GridLayout11();
+    return true;
   }
-  game.layout = ComputeLayout11(game.problem);
-  game.play.grid = MakeGrid11(game.problem);
-  game.play.layout = GridLayout11();
-  game.record2.assign(kRecordSize11, '\0');
-  if (shell::ReadSavedRecord(ctx.fileName + ".SAV", game.record2)) {
-    ApplySavedAnswer(game.play.grid, std::string_view(game.record2).substr(0, kSolutionLength11));
+
+  void Draw(FrameContext& ctx) override {
+    shell::SelectFontA(ctx);
+    DrawArithmeticScreen();
+    Redraw(ctx);
+    cursor_ = grid_.AnswerRowStart();
   }
-  return true;
-}
 
-FrameAction PlayLetterArithmetic(FrameContext& ctx) {
-  ArithmeticKind kind{};
-  if (!KindOfType(ctx.typeCode, kind)) return FrameAction::kExit;
-  ctx.cellWidth = kCellWidth11;
-  LetterArithmetic game;
-  if (!LoadPuzzle11(ctx, kind, game)) return FrameAction::kExit;
+ private:
+  void Redraw(FrameContext&) override { DrawArithmetic(problem_, problemLayout_, grid_, layout_); }
+  std::string_view SavedAnswer(std::string_view record2) const override {
+    return record2.substr(0, kSolutionLength11);
+  }
+  void PackAnswer(std::string& record2) const override { PackSave11(grid_, record2); }
 
-  DigitPlay& play = game.play;
-  play.letterWrap = AnswerWrap::kFirstGridCell;
-  play.redraw = [&] { DrawArithmetic(game.problem, game.layout, play.grid, play.layout); };
-  play.restoreFont = [&] { lib::GfxSetCharAdvance(ctx.cellWidth / 2); };
-  play.save = [&] {
-    PackSave11(play.grid, game.record2);
-    shell::SaveGame(ctx.fileName + ".SAV", game.record2);
-  };
+  std::string typeCode_;
+  ArithmeticProblem problem_;
+  ArithmeticLayout problemLayout_;
+};
 
-  shell::DrawPuzzleHeader(ctx.typeCode, ctx.puzzleLabel, ctx.config, ctx.fontA);
-  shell::SelectFontA(ctx);
-  DrawArithmeticScreen(game.problem, game.layout);
-  play.redraw();
-  play.cursor = play.grid.AnswerRowStart();
-  return RunDigitKeyLoop(ctx, play);
-}
+}  // namespace
+
+const shell::EngineRow kLetterArithmeticRow{
+    .typeCodes = "11 29 30 31",
+    .recordSize = kRecordSize11,
+    .cellWidth = kCellWidth11,
+    .make = &shell::MakeEngine<LetterArithmeticEngine>,
+    .options = {},
+};
 
 }  // namespace playra

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lib/gfx/colours.h"
 #include "lib/strings.h"
 
 namespace playra {
@@ -110,7 +111,20 @@ RecordFault11 ParsePuzzle11(std::string_view record, ArithmeticKind kind,
 DigitGrid MakeGrid11(const ArithmeticProblem& problem) {
   std::string letters = problem.solution;
   std::sort(letters.begin(), letters.end());
-  return MakeDigitGrid(std::move(letters), problem.solution, 0, problem.lines);
+  return MakeDigitGrid(std::move(letters), problem.solution, 0);
+}
+
+std::vector<std::string> ShowChoices(const std::vector<std::string>& lines,
+                                     const DigitGrid& grid) {
+  std::vector<std::string> shown = lines;
+  for (std::string& line : shown) {
+    for (char& ch : line) {
+      if (ch == ' ') continue;
+      const int col = ColumnOfChoice(grid, ch);
+      if (col > 0) ch = grid.Digit(col);
+    }
+  }
+  return shown;
 }
 
 void PackSave11(const DigitGrid& grid, std::string& record2) {
@@ -142,7 +156,7 @@ ArithmeticLayout ComputeLayout11(const ArithmeticProblem& problem) {
 }
 
 int CharColour11(const ArithmeticProblem& problem, int line, char ch) {
-  if (ch < 'A') return 2;
+  if (ch < 'A') return lib::colour::kGreen;
   bool operand = false;
   switch (problem.kind) {
     case ArithmeticKind::kQuotient: operand = line == 2; break;
@@ -150,7 +164,7 @@ int CharColour11(const ArithmeticProblem& problem, int line, char ch) {
     case ArithmeticKind::kSum:
     case ArithmeticKind::kDifference: operand = line == 3 || line == 7 || line == 11; break;
   }
-  return operand ? 1 : 4;
+  return operand ? lib::colour::kBlue : lib::colour::kRed;
 }
 
 }  // namespace playra

@@ -52,9 +52,14 @@ enum class RecordFault11 {
 RecordFault11 ParsePuzzle11(std::string_view record, ArithmeticKind kind,
                             ArithmeticProblem& problem);
 
-// The help grid: the ten letters sorted by code as rows, digits 0 to 9 as columns, and the
-// problem lines to keep in step.
+// The help grid: the ten letters sorted by code as rows, digits 0 to 9 as columns.
 DigitGrid MakeGrid11(const ArithmeticProblem& problem);
+
+// The problem lines as shown: every letter chosen in the grid stands as its column's digit.
+// Made from the stored lines rather than swapped back and forth, so a digit that stands in the
+// stored problem is never taken for a choice.
+std::vector<std::string> ShowChoices(const std::vector<std::string>& lines,
+                                     const DigitGrid& grid);
 
 // Record 2 of a save: its first 10 bytes become the answer row, the rest stays as it was.
 void PackSave11(const DigitGrid& grid, std::string& record2);
@@ -75,7 +80,8 @@ struct ArithmeticLayout {
 };
 ArithmeticLayout ComputeLayout11(const ArithmeticProblem& problem);
 
-// The colour of a problem character: digits 2, letters of the operand lines 1, other letters 4.
+// The colour of a problem character: digits green, letters of the operand lines blue, other
+// letters red.
 int CharColour11(const ArithmeticProblem& problem, int line, char ch);
 
 }  // namespace playra

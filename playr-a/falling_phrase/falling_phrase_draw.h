@@ -11,7 +11,9 @@ namespace playra {
 
 inline constexpr int kCellWidth03 = 26;
 inline constexpr int kCellHeight03 = 36;
-inline constexpr int kBoardModePlay = 0;
+
+// What the board is drawn for: play (grid and lists) or the end view (the grid alone).
+enum class BoardMode { kPlay, kEndView };
 
 // Where the board stands. x0, y0: the letter position of the box in row 1, column 1.
 struct Layout03 {
@@ -24,8 +26,8 @@ struct Layout03 {
   int cellCount = 0;
 };
 
-// The layout for play (mode 0) or for the end view's grid (kPuzzleDone).
-Layout03 ComputeLayout03(const Board03& board, int mode);
+// The layout for play or for the end view's grid.
+Layout03 ComputeLayout03(const Board03& board, BoardMode mode);
 
 // Letter position of the box at (row, col), and of list slot (listRow, col).
 int BoxX03(const Layout03& layout, int col);
@@ -33,8 +35,8 @@ int BoxY03(const Layout03& layout, int row);
 int ListY03(const Layout03& layout, const Board03& board, int listRow);
 
 // The whole board: the frame, the grid lines, the boxes and, in play, the lists. The end view
-// (kPuzzleDone) first clears the play area and draws the grid alone.
-Layout03 DrawBoard03(const Board03& board, int mode);
+// first clears the play area and draws the grid alone.
+Layout03 DrawBoard03(const Board03& board, BoardMode mode);
 
 // Redraws the boxes and list slots of one column (the list is already in order).
 void RedrawColumn03(const Board03& board, const Layout03& layout, int col);

@@ -15,7 +15,7 @@ using shell::Pass;
 int RowOf(const Board03& b, int cursor) { return (cursor - 1) / b.cols + 1; }
 int ColOf(const Board03& b, int cursor) { return (cursor - 1) % b.cols + 1; }
 
-bool Solved(const Board03& b) { return EvaluateSolved03(b) == Solved03::kSolved; }
+bool Solved(const Board03& b) { return EvaluateSolved03(b) == shell::SolvedState::kSolved; }
 
 // The letter goes into the box when its column's list holds it; the column is redrawn.
 void Place(FallingPhrase& g, std::string& letter, int row, int col) {
@@ -44,7 +44,7 @@ class FallingPhraseEngine final : public shell::Engine {
 
   void Draw(FrameContext& ctx) override {
     shell::SelectFontA(ctx);
-    game_.layout = DrawBoard03(game_.board, kBoardModePlay);
+    game_.layout = DrawBoard03(game_.board, BoardMode::kPlay);
     // Cell 1 may be blocked; the first box that takes a letter is where play starts.
     game_.cursor = FirstOpenCell03(game_.board);
     game_.restingCursor = game_.cursor;
@@ -104,20 +104,18 @@ class FallingPhraseEngine final : public shell::Engine {
 
   void ShowErrors(FrameContext&) override { ShowErrors03(game_.board, game_.layout); }
 
-  shell::SolvedState Evaluate() const override {
-    switch (EvaluateSolved03(game_.board)) {
-      case Solved03::kSolved: return shell::SolvedState::kSolved;
-      case Solved03::kWrong: return shell::SolvedState::kWrong;
-      default: return shell::SolvedState::kOpen;
-    }
-  }
+  shell::SolvedState Evaluate() const override { return EvaluateSolved03(game_.board); }
 
   void ShowEnd(FrameContext& ctx) override {
     game_.layout = DrawEndView03(game_.board);
     shell::ShowSolvedBanner(ctx);
   }
 
-  FallingPhrase& Game() { return game_; }
+  std::string BrokenInvariant() const override {
+    const int cells = game_.board.CellCount();
+    if (game_.cursor < 1 || game_.cursor > cells) return "the cursor left the board";
+    return BrokenBoard03(game_.board);
+  }
 
  private:
   bool Open() const { return !game_.board.CellBlocked(game_.cursor); }

@@ -1,9 +1,12 @@
 #include "playr-a/falling_phrase/falling_phrase_rules.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "lib/keyboard.h"
 #include "lib/strings.h"
+#include "shell/board/grid_cursor.h"
 
 namespace playra {
 
@@ -24,20 +27,78 @@ int FirstBlankSlot(const Board03& board, int col) {
   return 0;
 }
 
-void StepUp(const Board03& b, int& p) {
-  p -= b.cols;
-  if (p < 1) p += b.CellCount();
+shell::board::Grid GridOf(const Board03& b) { return {.rows = b.rows, .cols = b.cols}; }
+
+void StepUp(const Board03& b, int& p) { p = shell::board::StepUp(GridOf(b), p); }
+void StepDown(const Board03& b, int& p) { p = shell::board::StepDown(GridOf(b), p); }
+void StepLeft(const Board03& b, int& p) { p = shell::board::StepLeft(GridOf(b), p); }
+void StepRight(const Board03& b, int& p) { p = shell::board::StepRight(GridOf(b), p); }
+
+// Letters a column still needs: its solution letters less those in `held`; false when `held`
+// has a letter the column does not (or too many of one).
+bool TakeLetters(std::array<int, 26>& count, std::string_view held) {
+  for (char c : held) {
+    if (IsEmptySlot(c)) continue;
+    if (c < 'A' || c > 'Z' || count[c - 'A'] == 0) return false;
+    --count[c - 'A'];
+  }
+  return true;
 }
-void StepDown(const Board03& b, int& p) {
-  p += b.cols;
-  if (p > b.CellCount()) p -= b.CellCount();
+
+std::array<int, 26> ColumnLetters(const Board03& b, int col) {
+  std::array<int, 26> count{};
+  for (int r = 1; r <= b.rows; ++r) {
+    const char c = b.Answer(r, col);
+    if (c >= 'A' && c <= 'Z') ++count[c - 'A'];
+  }
+  return count;
 }
-void StepLeft(const Board03& b, int& p) {
-  if (--p < 1) p = b.CellCount();
+
+std::string BoxesOf(const Board03& b, int col) {
+  std::string boxes;
+  for (int r = 1; r <= b.rows; ++r) {
+    if (b.Box(r, col) != kBlockedBox) boxes += b.Box(r, col);
+  }
+  return boxes;
 }
-void StepRight(const Board03& b, int& p) {
-  if (++p > b.CellCount()) p = 1;
+
+std::string ListOf(const Board03& b, int col) {
+  std::string list;
+  for (int r = 1; r <= b.rows; ++r) list += b.Slot(r, col);
+  return list;
 }
+
+// True when the column's boxes and list together hold exactly its letters.
+bool ColumnHoldsItsLetters(const Board03& b, int col) {
+  std::array<int, 26> count = ColumnLetters(b, col);
+  if (!TakeLetters(count, BoxesOf(b, col)) || !TakeLetters(count, ListOf(b, col))) return false;
+  for (int n : count) {
+    if (n != 0) return false;
+  }
+  return true;
+}
+
+// A column that does not hold its letters: its boxes keep what its letters allow, top down;
+// the letters left over make its list, in order.
+void SettleColumn(Board03& b, int col) {
+  std::array<int, 26> count = ColumnLetters(b, col);
+  for (int r = 1; r <= b.rows; ++r) {
+    char& box = b.Box(r, col);
+    if (box == kBlockedBox || box == ' ') continue;
+    if (count[box - 'A'] > 0) {
+      --count[box - 'A'];
+    } else {
+      box = ' ';
+    }
+  }
+  int slot = 1;
+  for (int r = 1; r <= b.rows; ++r) b.Slot(r, col) = ' ';
+  for (int k = 0; k < 26; ++k) {
+    for (; count[k] > 0; --count[k]) b.Slot(slot++, col) = static_cast<char>('A' + k);
+  }
+}
+
+char SavedLetter(char c) { return c >= 'A' && c <= 'Z' ? c : ' '; }
 
 bool IsMovementKey(int key) {
   switch (key) {
@@ -105,9 +166,14 @@ RecordFault03 ParsePuzzle03(std::string_view record, Board03& board) {
     }
     b.solution.push_back(std::move(solutionRow));
     b.player.push_back(std::move(playerRow));
-    b.lists.push_back(field.substr(static_cast<std::size_t>(i * (cols + 1)), cols));
+    std::string list = field.substr(static_cast<std::size_t>(i * (cols + 1)), cols);
+    std::replace(list.begin(), list.end(), '\0', ' ');
+    b.lists.push_back(std::move(list));
   }
   if (!anyLetterBox) return RecordFault03::kNoLetterBox;
+  for (int j = 1; j <= cols; ++j) {
+    if (!ColumnHoldsItsLetters(b, j)) return RecordFault03::kListsDoNotMatch;
+  }
   board = std::move(b);
   return RecordFault03::kNone;
 }
@@ -116,12 +182,37 @@ bool ApplySave03(std::string_view record, Board03& board) {
   if (record.size() < static_cast<std::size_t>(kRecordSize03)) return false;
   const std::string_view grid = record.substr(0, kFieldSize03);
   const std::string_view lists = record.substr(kFieldSize03, kFieldSize03);
-  for (int i = 0; i < board.rows; ++i) {
-    const auto at = static_cast<std::size_t>(i * board.cols);
-    board.player[i] = std::string(grid.substr(at, board.cols));
-    board.lists[i] = std::string(lists.substr(at, board.cols));
+  for (int i = 1; i <= board.rows; ++i) {
+    for (int j = 1; j <= board.cols; ++j) {
+      const auto at = static_cast<std::size_t>((i - 1) * board.cols + j - 1);
+      if (board.Box(i, j) != kBlockedBox) board.Box(i, j) = SavedLetter(grid[at]);
+      board.Slot(i, j) = SavedLetter(lists[at]);
+    }
+  }
+  for (int j = 1; j <= board.cols; ++j) {
+    if (!ColumnHoldsItsLetters(board, j)) SettleColumn(board, j);
   }
   return true;
+}
+
+std::string BrokenBoard03(const Board03& board) {
+  for (int i = 1; i <= board.rows; ++i) {
+    for (int j = 1; j <= board.cols; ++j) {
+      const char box = board.Box(i, j);
+      if ((box == kBlockedBox) != (board.Answer(i, j) == kBlockedBox)) {
+        return "a blocked box changed";
+      }
+      if (box != kBlockedBox && box != ' ' && (box < 'A' || box > 'Z')) {
+        return "a box holds no letter";
+      }
+      const char slot = board.Slot(i, j);
+      if (slot != ' ' && (slot < 'A' || slot > 'Z')) return "a list slot holds no letter";
+    }
+  }
+  for (int j = 1; j <= board.cols; ++j) {
+    if (!ColumnHoldsItsLetters(board, j)) return "a column lost or doubled a letter";
+  }
+  return {};
 }
 
 std::string PackSave03(const Board03& board) {
@@ -191,10 +282,10 @@ void MoveCursor03(const Board03& board, int& key, int& cursor) {
     case lib::kKeyTab:
     case lib::kKeyShiftTab: {
       // One full circle at most: with no empty box the cursor comes back where it was.
-      for (int i = 0; i < cells; ++i) {
-        if (key == lib::kKeyTab) StepRight(board, p); else StepLeft(board, p);
-        if (IsEmptySlot(board.CellBox(p))) break;
-      }
+      const shell::board::Grid g = GridOf(board);
+      p = shell::board::Seek(g, p, shell::board::StepOfKey(g, key), [&board](int q) {
+            return IsEmptySlot(board.CellBox(q));
+          }).value_or(p);
       break;
     }
     case lib::kKeyCtrlLeft: {
@@ -244,15 +335,25 @@ void MoveCursor03(const Board03& board, int& key, int& cursor) {
 
 bool SlideCursor03(const Board03& board, int key, int& cursor, int fallback) {
   const int cells = board.CellCount();
-  const int start = cursor;
-  // A key that moves nothing cannot slide; each move is a function of the cell alone, so
-  // within `cells` steps the cursor has seen every cell the key can reach.
-  for (int i = 0; i < cells && board.CellBlocked(cursor) && IsMovementKey(key); ++i) {
-    MoveCursor03(board, key, cursor);
+  const auto open = [&board](int p) { return !board.CellBlocked(p); };
+  // A key that moves nothing cannot slide; each move is a function of the cell alone, so one
+  // full circle of moves has seen every cell the key can reach.
+  if (IsMovementKey(key)) {
+    const std::optional<int> found = shell::board::SeekFrom(
+        GridOf(board), cursor,
+        [&board, k = key](int p) mutable {
+          MoveCursor03(board, k, p);  // Ctrl-End goes on as Left
+          return p;
+        },
+        open);
+    if (found) {
+      cursor = *found;
+      return true;
+    }
+  } else if (open(cursor)) {
+    return true;
   }
-  if (!board.CellBlocked(cursor)) return true;
-  cursor = (fallback >= 1 && fallback <= cells && !board.CellBlocked(fallback)) ? fallback
-                                                                                 : start;
+  if (fallback >= 1 && fallback <= cells && open(fallback)) cursor = fallback;
   return false;
 }
 
@@ -320,11 +421,11 @@ bool AutoEnterColumn03(Board03& board, int col) {
   return false;
 }
 
-Solved03 EvaluateSolved03(const Board03& board) {
+shell::SolvedState EvaluateSolved03(const Board03& board) {
   for (const std::string& row : board.lists) {
-    if (!lib::StrIsBlank(row)) return Solved03::kOpen;
+    if (!lib::StrIsBlank(row)) return shell::SolvedState::kOpen;
   }
-  return board.player == board.solution ? Solved03::kSolved : Solved03::kWrong;
+  return board.player == board.solution ? shell::SolvedState::kSolved : shell::SolvedState::kWrong;
 }
 
 std::vector<BoxPos> WrongBoxes03(const Board03& board) {

@@ -9,11 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/frame/solved_state.h"
+
 namespace playra {
 
 inline constexpr int kRecordSize03 = 500;
 inline constexpr int kFieldSize03 = 250;  // quotation / letter field; player grid / lists
-inline constexpr int kPuzzleDone = 999;
 
 inline constexpr char kBlockedBox = '1';
 inline constexpr char kColumnEnd = '0';  // ends each row of the letter field
@@ -49,6 +50,8 @@ enum class RecordFault03 {
   kNoRows,         // the field is shorter than one row
   kTooManyCells,   // rows x columns beyond the 250 cells the fields hold
   kNoLetterBox,    // every box of the grid is blocked
+  kListsDoNotMatch,  // a column's list does not hold that column's letters: it can never be
+                     // finished
 };
 
 // The grid's letter text: the quotation without every character that is neither A to Z nor a
@@ -57,12 +60,21 @@ enum class RecordFault03 {
 std::string LetterText03(std::string_view quotation);
 
 // Unpacks a .PUZ record (500 bytes; a shorter one is taken as padded with zero bytes) into
-// the board. The board is only filled when the result is kNone.
+// the board. The board is only filled when the result is kNone. An empty list slot (a blank or
+// a zero byte) is kept as a blank.
 RecordFault03 ParsePuzzle03(std::string_view record, Board03& board);
 
 // Takes the player grid and the lists from a .SAV record. A record shorter than 500 bytes is
-// not a game of this puzzle: the board stays as it is and the result is false.
+// not a game of this puzzle: the board stays as it is and the result is false. Only what can
+// hold play is taken: blocked boxes come from the puzzle, open boxes and list slots take A to Z
+// (anything else reads as blank); a column whose boxes and list do not hold its letters keeps
+// the boxes its letters allow (top down) and gets the rest of its letters as its list, in order.
 bool ApplySave03(std::string_view record, Board03& board);
+
+// What must always hold of the board: blocked boxes where the puzzle has them, A to Z or blank
+// elsewhere, and in every column the letters of its boxes and its list together exactly the
+// column's letters. Empty when all holds, else what broke.
+std::string BrokenBoard03(const Board03& board);
 
 // The .SAV record of the board: player rows, then list rows, each field blank-padded to 250.
 std::string PackSave03(const Board03& board);
@@ -102,12 +114,8 @@ bool FreeWronglyPlaced03(Board03& board, char letter, int col);
 // when placed. A one-row puzzle's missing second list row counts as blank.
 bool AutoEnterColumn03(Board03& board, int col);
 
-enum class Solved03 {
-  kOpen,    // a letter is still in a list
-  kWrong,   // every letter placed, something differs from the solution
-  kSolved,
-};
-Solved03 EvaluateSolved03(const Board03& board);
+// Open while a letter is still in a list, wrong when all are placed and one differs.
+shell::SolvedState EvaluateSolved03(const Board03& board);
 
 // Boxes (row, col) whose letter differs from the solution.
 struct BoxPos {

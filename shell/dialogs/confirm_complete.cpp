@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 #include "lib/keyboard.h"
 #include "shell/dialogs/depth_box.h"
@@ -19,40 +20,32 @@ struct Line {
 };
 
 constexpr Line kLines[] = {
-    {108, "Are you sure ?", 4},
-    {172, "Press Y to confirm that", 1},
-    {204, "you want the computer to", 1},
-    {236, "complete the puzzle.", 1},
-    {300, "Press any other key", 3},
-    {332, "to return to the puzzle", 3},
-    {364, "without completing it.", 3},
+    {108, "Are you sure ?", lib::colour::kRed},
+    {172, "Press Y to confirm that", lib::colour::kBlue},
+    {204, "you want the computer to", lib::colour::kBlue},
+    {236, "complete the puzzle.", lib::colour::kBlue},
+    {300, "Press any other key", lib::colour::kCyan},
+    {332, "to return to the puzzle", lib::colour::kCyan},
+    {364, "without completing it.", lib::colour::kCyan},
 };
 
 }  // namespace
 
-void ConfirmComplete(int& key) {
+bool ConfirmComplete() {
   ScreenStrips under;
   under.Save(232, 76, 792, 424);
   DrawFramedBox(232, 76, 792, 424);
   for (const Line& line : kLines) {
-    int x = 512;
-    int colour = line.colour;
-    DrawTextCentered(line.text, line.y, x, 10, colour);
+    DrawCenteredText(line.text, line.y, 512, 10, line.colour);
     if (line.y == 172) {
       // The Y of "Press Y" again in light red, over the seventh character.
-      lib::GfxSetColor(12);
-      lib::GfxTextLarge("Y", 405, 172, 2);
+      lib::GfxSetColor(lib::colour::kLightRed);
+      lib::GfxTextLarge("Y", 405, 172, lib::rop::kSet);
     }
   }
-  key = lib::KbdFlushAndWait();
-  if (key == 'y') key = 'Y';
+  const int key = lib::KbdFlushAndWait();
   under.Restore();
-}
-
-bool ConfirmComplete() {
-  int key = 0;
-  ConfirmComplete(key);
-  return key == 'Y';
+  return key == 'Y' || key == 'y';
 }
 
 }  // namespace shell

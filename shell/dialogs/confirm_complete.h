@@ -3,11 +3,8 @@
 
 namespace shell {
 
-// key := the key read, with "y" turned into "Y" (89); the callers go on only on 89. Draws in
-// the font in force; afterwards the advance is 10, the colour 3 and the screen as before.
-void ConfirmComplete(int& key);
-
-// The same box; true when the player pressed Y or y.
+// Shows the box and reads one key: true when the player pressed Y or y. Draws in the font in
+// force; afterwards the advance is 10, the colour 3 and the screen as before.
 bool ConfirmComplete();
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lib/gfx/colours.h"
 #include "lib/keyboard.h"
 #include "lib/strings.h"
 #include "platform/machine.h"
@@ -35,9 +36,7 @@ void ShowMessageBox(std::vector<std::string>& lines, int& key) {
   under.Save(left, top, right, top + height);
   DrawFramedBox(left, top, right, top + height);
   for (int i = 1; i <= n; ++i) {
-    int x = 512;
-    int colour = 4;
-    DrawTextCentered(lines[i], top + 32 * i - 2, x, 10, colour);
+    DrawCenteredText(lines[i], top + 32 * i - 2, 512, 10, lib::colour::kRed);
   }
   key = lib::KbdFlushAndWait();
   under.Restore();

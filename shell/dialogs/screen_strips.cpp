@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 #include "platform/machine.h"
 
@@ -32,7 +33,7 @@ void ScreenStrips::Save(int x1, int y1, int x2, int y2) {
 
 void ScreenStrips::Restore() const {
   if (!saved_) return;
-  for (const Strip& s : strips_) lib::GfxPutImage(s.image, left_, s.top, 2);
+  for (const Strip& s : strips_) lib::GfxPutImage(s.image, left_, s.top, lib::rop::kSet);
 }
 
 }  // namespace shell

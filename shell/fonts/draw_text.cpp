@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 
 namespace shell {
@@ -18,38 +19,47 @@ int FitSpacing(int length, int room, int maxSpacing) {
 
 }  // namespace
 
-void DrawTextCentered(std::string_view text, int y, int& xCentre, int maxSpacing, int& colour) {
+TextPlacement DrawCenteredText(std::string_view text, int y, int xCentre, int maxSpacing,
+                               int colour) {
   const int length = static_cast<int>(text.size());
   const int s = FitSpacing(2 * length, 2 * xCentre, maxSpacing);
   lib::GfxSetCharAdvance(s);
   const int left = std::max(3, xCentre - s * length + 1);
   lib::GfxSetColor(colour);
-  lib::GfxTextLarge(text, left + 2, y, 2);
+  lib::GfxTextLarge(text, left + 2, y, lib::rop::kSet);
   lib::GfxSetCharAdvance(maxSpacing);
-  xCentre = left + 2;
-  colour = s;
+  return {.x = left + 2, .spacing = s};
 }
 
-int DrawShadowedTextCentered(std::string_view text, int y, int maxSpacing, int shadowColour,
-                             int colour) {
-  int x = 510;
-  DrawTextCentered(text, y + 2, x, maxSpacing, shadowColour);
-  x = 512;
-  DrawTextCentered(text, y, x, maxSpacing, colour);
-  return colour;
-}
-
-void DrawSmallTextCentered(std::string_view text, int y, int& xCentre, int maxSpacing,
-                           int& colour) {
+TextPlacement DrawSmallCenteredText(std::string_view text, int y, int xCentre, int maxSpacing,
+                                    int colour) {
   const int length = static_cast<int>(text.size());
   const int s = FitSpacing(length, 2 * xCentre, maxSpacing);
   lib::GfxSetCharAdvance(s);
   const int left = std::max(3, xCentre - (s * length) / 2 + 1);
   lib::GfxSetColor(colour);
-  lib::GfxText(text, left + 1, y, 2);
+  lib::GfxText(text, left + 1, y, lib::rop::kSet);
   lib::GfxSetCharAdvance(maxSpacing);
-  xCentre = left + 1;
-  colour = s;
+  return {.x = left + 1, .spacing = s};
+}
+
+TextPlacement DrawShadowedTextCentered(std::string_view text, int y, int maxSpacing,
+                                       int shadowColour, int colour) {
+  DrawCenteredText(text, y + 2, 510, maxSpacing, shadowColour);
+  return DrawCenteredText(text, y, 512, maxSpacing, colour);
+}
+
+void DrawTextCentered(std::string_view text, int y, int& xCentre, int maxSpacing, int& colour) {
+  const TextPlacement at = DrawCenteredText(text, y, xCentre, maxSpacing, colour);
+  xCentre = at.x;
+  colour = at.spacing;
+}
+
+void DrawSmallTextCentered(std::string_view text, int y, int& xCentre, int maxSpacing,
+                           int& colour) {
+  const TextPlacement at = DrawSmallCenteredText(text, y, xCentre, maxSpacing, colour);
+  xCentre = at.x;
+  colour = at.spacing;
 }
 
 }  // namespace shell

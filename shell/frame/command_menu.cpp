@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 #include "lib/keyboard.h"
 #include "shell/frame/command_codes.h"
@@ -58,9 +59,9 @@ constexpr std::array<int, 11> kBarCommands = {CMD_HELP,     CMD_SAVE, CMD_NEW_PU
 constexpr int kLineHeight = 35;
 
 void ToggleBar(int bar) {
-  lib::GfxSetColor(14);
+  lib::GfxSetColor(lib::colour::kYellow);
   const int y = kLineHeight * (bar + 2);
-  lib::GfxFillBox(7, y - 3, 773, y + 31, 0);
+  lib::GfxFillBox(7, y - 3, 773, y + 31, lib::rop::kXor);
 }
 
 // The command a key in the menu gives, 0 for a key the menu ignores.
@@ -100,20 +101,20 @@ int ShowCommandMenu(std::string_view typeCode, const FontArray& font) {
 
   ScreenStrips under;
   under.Save(0, 0, 780, 492);
-  lib::GfxSetColor(15);
-  lib::GfxFillBox(0, 0, 780, 492, 2);
-  lib::GfxSetColor(6);
-  lib::GfxFillBox(5, 5, 775, 487, 2);
-  lib::GfxSetColor(4);
-  lib::GfxFillBox(7, 7, 773, 485, 2);
-  lib::GfxSetColor(15);
+  lib::GfxSetColor(lib::colour::kWhite);
+  lib::GfxFillBox(0, 0, 780, 492, lib::rop::kSet);
+  lib::GfxSetColor(lib::colour::kBlack);
+  lib::GfxFillBox(5, 5, 775, 487, lib::rop::kSet);
+  lib::GfxSetColor(lib::colour::kRed);
+  lib::GfxFillBox(7, 7, 773, 485, lib::rop::kSet);
+  lib::GfxSetColor(lib::colour::kWhite);
   for (int p = 1; p <= kMenuLineCount; ++p) {
-    lib::GfxTextLarge(lines[p - 1], 40, kLineHeight * p, 2);
+    lib::GfxTextLarge(lines[p - 1], 40, kLineHeight * p, lib::rop::kSet);
   }
-  lib::GfxSetColor(6);
-  lib::GfxTextLarge(lines[0], 38, kLineHeight + 2, 2);
-  lib::GfxSetColor(11);
-  lib::GfxTextLarge(lines[0], 40, kLineHeight, 2);
+  lib::GfxSetColor(lib::colour::kBlack);
+  lib::GfxTextLarge(lines[0], 38, kLineHeight + 2, lib::rop::kSet);
+  lib::GfxSetColor(lib::colour::kLightCyan);
+  lib::GfxTextLarge(lines[0], 40, kLineHeight, lib::rop::kSet);
 
   int bar = 1;
   int command = 0;

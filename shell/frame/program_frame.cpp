@@ -1,6 +1,7 @@
 #include "shell/frame/program_frame.h"
 
 #include "lib/files.h"
+#include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 #include "lib/keyboard.h"
 #include "lib/window_title.h"
@@ -40,13 +41,16 @@ std::string ReadCommandTail(std::string_view raw) {
 
   lib::GfxSetMode(3);
   if (lib::GfxSetSvgaMode(1) == 0) ReturnToMenu(ctx);
-  lib::GfxSetPalette(0, 1);
-  lib::GfxSetPalette(6, 0);
+  // Register 0, the screen clear, shows blue and register 6 black (EGA codes 1 and 0).
+  constexpr int kEgaBlue = 1;
+  constexpr int kEgaBlack = 0;
+  lib::GfxSetPalette(lib::colour::kClear, kEgaBlue);
+  lib::GfxSetPalette(lib::colour::kBlack, kEgaBlack);
 
   LoadFontB(ctx.fontHeight, ctx.fontB);
   LoadFontA(ctx.fontHeight, ctx.fontA);  // stays registered, advance 9
 
-  lib::GfxSetColor(15);
+  lib::GfxSetColor(lib::colour::kWhite);
   lib::GfxSetAspect(350, 350);
 
   LoadShellConfig(ctx.config);
@@ -60,24 +64,16 @@ const EngineRow* FindEngineRow(const PlayerProgram& program, std::string_view ty
   return nullptr;
 }
 
-EngineEntry FindEngine(const PlayerProgram& program, std::string_view typeCode) {
-  for (const DispatchEntry& e : program.dispatch) {
-    if (TypeCodeListHas(e.typeCodes, typeCode)) return e.entry;
-  }
-  return nullptr;
-}
-
 [[noreturn]] void DispatchByType(FrameContext& ctx) {
   // Every round shows the puzzle list or plays a puzzle, so each one waits for keys.
   for (;;) {
     const EngineRow* row = FindEngineRow(*ctx.program, ctx.typeCode);
-    const EngineEntry engine = FindEngine(*ctx.program, ctx.typeCode);
-    if (row == nullptr && engine == nullptr) ReturnToMenu(ctx);
+    if (row == nullptr) ReturnToMenu(ctx);
     SelectPuzzleFile(ctx.typeCode, ctx.fileName, ctx.fontA, ctx.config, ctx.puzzleLabel);
     if (lib::StrIsBlank(ctx.fileName)) ReturnToMenu(ctx);
     FrameAction action;
     do {
-      action = row != nullptr ? RunEngine(ctx, *row) : engine(ctx);
+      action = RunEngine(ctx, *row);
     } while (action == FrameAction::kRestart);
     if (action == FrameAction::kExit || action == FrameAction::kContinue) ReturnToMenu(ctx);
   }

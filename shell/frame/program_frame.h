@@ -4,7 +4,7 @@
 //
 // A program describes itself with a PlayerProgram (its letter, which engine serves which type
 // code, its help window and the few points where the programs differ) and calls
-// PlayerStartup. Engines never jump out of the frame: an engine entry returns what the player
+// PlayerStartup. Engines never jump out of the frame: the key loop returns what the player
 // asked for (new puzzle, new type, restart, exit) and HandleGlobalKeys returns the same codes.
 #pragma once
 
@@ -45,23 +45,12 @@ struct FrameContext {
   std::string runMemory;    // what an engine keeps from one load to the next for the whole run
 };
 
-// An engine's load entry: loads ctx.fileName (already chosen), draws, runs its key loop and
-// its solved state, and returns what ended them (never kContinue).
-using EngineEntry = FrameAction (*)(FrameContext& ctx);
 using FrameHook = void (*)(FrameContext& ctx);
-
-// One row of a program's dispatch table: the type codes an engine serves, blank-separated
-// ("03", "11 29 30 31").
-struct DispatchEntry {
-  std::string_view typeCodes;
-  EngineEntry entry;
-};
 
 // What makes one solving program different from the others.
 struct PlayerProgram {
   char letter = ' ';
-  std::span<const EngineRow> engines;       // engines on the one key loop
-  std::span<const DispatchEntry> dispatch;  // engines that run their own loop
+  std::span<const EngineRow> engines;  // which engine serves which type codes
 
   // F1 / Alt-H. help may be null (F1 then only restores the advance). The frame calls
   // beforeHelp, help and afterHelp in turn, then sets the advance to cell width / 2.
@@ -99,9 +88,6 @@ struct PlayerProgram {
 
 // The engine row that serves the type code, or null.
 const EngineRow* FindEngineRow(const PlayerProgram& program, std::string_view typeCode);
-
-// The engine that serves the type code in the program's dispatch table, or null.
-EngineEntry FindEngine(const PlayerProgram& program, std::string_view typeCode);
 
 // The common command keys on ctx.key: help (returns kContinue), new puzzle, new type (after
 // the type selection, which may start another program), exit; kContinue for any other key.

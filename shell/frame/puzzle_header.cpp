@@ -1,5 +1,6 @@
 #include "shell/frame/puzzle_header.h"
 
+#include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 #include "lib/strings.h"
 #include "shell/dialogs/dialog_font.h"
@@ -9,13 +10,13 @@ namespace shell {
 
 void DrawPuzzleHeader(std::string_view typeCode, std::string_view label,
                       const ShellConfig& config, const FontArray& font) {
-  lib::GfxSetColor(0);
-  lib::GfxFillBox(0, 0, 1023, 767, 1);
+  lib::GfxSetColor(lib::colour::kClear);
+  lib::GfxFillBox(0, 0, 1023, 767, lib::rop::kReplace);
   RegisterFontA(font);
-  lib::GfxSetColor(6);
-  lib::GfxFillBox(0, 0, 1023, 32, 2);
+  lib::GfxSetColor(lib::colour::kBlack);
+  lib::GfxFillBox(0, 0, 1023, 32, lib::rop::kSet);
   const std::string text = TypeName(config, typeCode) + "  " + lib::StrTrimAlias(label);
-  DrawShadowedTextCentered(text, 0, 11, 2, 12);
+  DrawShadowedTextCentered(text, 0, 11, lib::colour::kGreen, lib::colour::kLightRed);
 }
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include "shell/frame/solved_banner.h"
 
+#include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 #include "lib/keyboard.h"
 #include "lib/strings.h"
@@ -14,10 +15,10 @@ std::string SolvedBannerText(const ShellConfig& config, std::string_view typeCod
 }
 
 void DrawSolvedBanner(const FrameContext& ctx) {
-  lib::GfxSetColor(2);
-  lib::GfxFillBox(0, ctx.program->bannerBarTop, 1023, 767, 1);
+  lib::GfxSetColor(lib::colour::kGreen);
+  lib::GfxFillBox(0, ctx.program->bannerBarTop, 1023, 767, lib::rop::kReplace);
   const std::string text = SolvedBannerText(ctx.config, ctx.typeCode, ctx.puzzleLabel);
-  DrawShadowedTextCentered(text, 733, 10, 6, 14);
+  DrawShadowedTextCentered(text, 733, 10, lib::colour::kBlack, lib::colour::kYellow);
 }
 
 void ShowSolvedBanner(FrameContext& ctx) {

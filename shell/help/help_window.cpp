@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 #include "lib/keyboard.h"
 #include "shell/fonts/draw_text.h"
@@ -18,7 +19,7 @@ constexpr int kTopicPitch = 27;
 
 void Fill(int x1, int y1, int x2, int y2, int colour) {
   lib::GfxSetColor(colour);
-  lib::GfxFillBox(x1, y1, x2, y2, 2);
+  lib::GfxFillBox(x1, y1, x2, y2, lib::rop::kSet);
 }
 
 void Register(const FontArray& font, int rows) {
@@ -26,41 +27,41 @@ void Register(const FontArray& font, int rows) {
 }
 
 void DrawTopicPanel(const std::array<std::string, kHelpListEntries>& list) {
-  Fill(0, 0, 255, 500, 15);
-  Fill(5, 5, 250, 495, 6);
-  Fill(7, 7, 248, 493, 4);
-  lib::GfxSetColor(15);
+  Fill(0, 0, 255, 500, lib::colour::kWhite);
+  Fill(5, 5, 250, 495, lib::colour::kBlack);
+  Fill(7, 7, 248, 493, lib::colour::kRed);
+  lib::GfxSetColor(lib::colour::kWhite);
   for (int k = 2; k <= kHelpListEntries; ++k) {
-    lib::GfxText(list[static_cast<std::size_t>(k - 1)], 21, kTopicPitch * k - 9, 2);
+    lib::GfxText(list[static_cast<std::size_t>(k - 1)], 21, kTopicPitch * k - 9, lib::rop::kSet);
   }
-  lib::GfxSetColor(12);
-  lib::GfxText("   Press F1 to Exit Help", 16, 458, 2);
-  lib::GfxSetColor(11);
-  lib::GfxText("F1", 88, 458, 2);
+  lib::GfxSetColor(lib::colour::kLightRed);
+  lib::GfxText("   Press F1 to Exit Help", 16, 458, lib::rop::kSet);
+  lib::GfxSetColor(lib::colour::kLightCyan);
+  lib::GfxText("F1", 88, 458, lib::rop::kSet);
 }
 
 void DrawTextPanel() {
-  Fill(256, 0, 1023, 500, 9);
-  Fill(261, 5, 1018, 495, 6);
-  Fill(263, 7, 1016, 493, 10);
+  Fill(256, 0, 1023, 500, lib::colour::kLightBlue);
+  Fill(261, 5, 1018, 495, lib::colour::kBlack);
+  Fill(263, 7, 1016, 493, lib::colour::kLightGreen);
 }
 
 // Only the inside of the text panel is repainted per page.
 void DrawPage(const std::array<std::string, kHelpPageSlots>& slots) {
-  Fill(263, 7, 1016, 493, 10);
+  Fill(263, 7, 1016, 493, lib::colour::kLightGreen);
   for (int k = 1; k <= kHelpPageSlots; ++k) {
     const std::string& line = slots[static_cast<std::size_t>(k - 1)];
     if (line.empty()) continue;
     const bool pageTurn = line == kHelpPageDownLine || line == kHelpPageUpLine;
-    lib::GfxSetColor(pageTurn ? 4 : 1);
-    lib::GfxTextLarge(line, kLineX, kLinePitch * k - (pageTurn ? 24 : 9), 2);
+    lib::GfxSetColor(pageTurn ? lib::colour::kRed : lib::colour::kBlue);
+    lib::GfxTextLarge(line, kLineX, kLinePitch * k - (pageTurn ? 24 : 9), lib::rop::kSet);
   }
 }
 
 // An XOR box: drawing it twice takes it away without redrawing the list.
 void ToggleTopicHighlight(int topic) {
-  lib::GfxSetColor(14);
-  lib::GfxFillBox(7, kTopicPitch * topic + 38, 248, kTopicPitch * topic + 63, 0);
+  lib::GfxSetColor(lib::colour::kYellow);
+  lib::GfxFillBox(7, kTopicPitch * topic + 38, 248, kTopicPitch * topic + 63, lib::rop::kXor);
 }
 
 }  // namespace
@@ -78,9 +79,7 @@ void ShowHelp(const HelpBook& book, std::string_view typeCode, const FontArray& 
   DrawTopicPanel(list);
   if (selectsFonts) Register(fontB, kFontBRows);
   lib::GfxSetCharAdvance(kPageAdvance);
-  int x = 128;
-  int colour = 11;
-  DrawTextCentered(kHelpTitle, 26, x, kPageAdvance, colour);
+  DrawCenteredText(kHelpTitle, 26, 128, kPageAdvance, lib::colour::kLightCyan);
   DrawTextPanel();
 
   HelpPosition position;

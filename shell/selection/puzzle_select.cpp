@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "lib/files.h"
+#include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 #include "lib/keyboard.h"
 #include "lib/strings.h"
@@ -26,8 +27,8 @@ std::string TrimRight(std::string text) {
 }
 
 void ClearScreen() {
-  lib::GfxSetColor(0);
-  lib::GfxFillBox(0, 0, 1023, 767, 1);
+  lib::GfxSetColor(lib::colour::kClear);
+  lib::GfxFillBox(0, 0, 1023, 767, lib::rop::kReplace);
 }
 
 struct SortableEntry {
@@ -92,9 +93,7 @@ void SelectPuzzleFile(std::string_view typeCode, std::string& fileName, const Fo
 
   if (lib::FileCountMatches(std::string(typeCode) + "*.*") == 0) {
     lib::GfxSetCharAdvance(10);
-    int x = 512;
-    int colour = 15;
-    DrawTextCentered("No " + typeName + " Puzzles Found", 325, x, 10, colour);
+    DrawCenteredText("No " + typeName + " Puzzles Found", 325, 512, 10, lib::colour::kWhite);
     lib::KbdFlushAndWait();
     ClearScreen();
     return;
@@ -112,8 +111,7 @@ void SelectPuzzleFile(std::string_view typeCode, std::string& fileName, const Fo
         std::string(vowel ? "Select an " : "Select a ") + typeName + " Puzzle";
     RegisterFontA(font);
     lib::GfxSetCharAdvance(10);
-    int titleColour = 15;
-    DrawTitleBanner(title, 9, 12, titleColour);
+    DrawTitleBanner(title, 9, lib::colour::kLightRed, lib::colour::kWhite);
 
     int m = 0;
     for (const PuzzleEntry& e : entries) {
@@ -136,8 +134,8 @@ void SelectPuzzleFile(std::string_view typeCode, std::string& fileName, const Fo
         [&](int entry, int y) {
           std::string line = entries[entry - 1].line;
           line.resize(static_cast<std::size_t>(m), ' ');
-          lib::GfxSetColor(10);
-          lib::GfxTextLarge(line, window.x + 20, y, 2);
+          lib::GfxSetColor(lib::colour::kLightGreen);
+          lib::GfxTextLarge(line, window.x + 20, y, lib::rop::kSet);
         },
         [&](int key, ListState& s) {
           if (s.count <= s.rows) return false;

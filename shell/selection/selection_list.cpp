@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 #include "lib/keyboard.h"
 #include "shell/dialogs/depth_box.h"
@@ -22,7 +23,7 @@ void DrawRows(const ListWindow& w, ListState& s, const DrawListRow& drawRow) {
   if (s.top < 1) s.top = 1;
   for (int r = 1; r <= s.rows; ++r) {
     const int y = RowY(r);
-    FillRow(w, y, 1, 1);
+    FillRow(w, y, lib::colour::kBlue, lib::rop::kReplace);
     drawRow(s.top + r - 1, y);
   }
 }
@@ -35,11 +36,12 @@ ListWindow ListWindowFor(int count, int m) {
 
 void DrawListWindow(const ListWindow& w) {
   const int right = w.x + 20 * w.m;
-  DrawDepthBox(w.x - 40, 120, right + 76, 36 * w.rows + 193, 36, 6, 4);
-  lib::GfxSetColor(6);
-  lib::GfxFillBox(w.x - 4, 156, right + 40, 36 * w.rows + 157, 2);
-  lib::GfxSetColor(1);
-  lib::GfxFillBox(w.x - 2, 158, right + 38, 36 * w.rows + 155, 2);
+  DrawDepthBox(w.x - 40, 120, right + 76, 36 * w.rows + 193, 36, lib::colour::kBlack,
+               lib::colour::kRed);
+  lib::GfxSetColor(lib::colour::kBlack);
+  lib::GfxFillBox(w.x - 4, 156, right + 40, 36 * w.rows + 157, lib::rop::kSet);
+  lib::GfxSetColor(lib::colour::kBlue);
+  lib::GfxFillBox(w.x - 2, 158, right + 38, 36 * w.rows + 155, lib::rop::kSet);
 }
 
 int RunSelectionList(const ListWindow& w, int count, const DrawListRow& drawRow,
@@ -50,9 +52,9 @@ int RunSelectionList(const ListWindow& w, int count, const DrawListRow& drawRow,
   const bool scrolls = count > w.rows;
   for (;;) {
     const int highlightY = RowY(s.current - s.top + 1);
-    FillRow(w, highlightY, 11, 0);
+    FillRow(w, highlightY, lib::colour::kLightCyan, lib::rop::kXor);
     int key = lib::KbdFlushAndWait();
-    FillRow(w, highlightY, 11, 0);
+    FillRow(w, highlightY, lib::colour::kLightCyan, lib::rop::kXor);
     if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
 
     bool redraw = false;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "lib/files.h"
+#include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 #include "lib/strings.h"
 #include "shell/frame/config_block.h"
@@ -38,17 +39,15 @@ std::string ChooseFromList(const std::vector<TypeEntry>& entries, const FontArra
   for (const TypeEntry& e : entries) m = std::max(m, static_cast<int>(e.name.size()));
   RegisterFontA(font);
   lib::GfxSetCharAdvance(9);
-  int titleColour = 12;
-  DrawTitleBanner("Select a Puzzle Type", 9, 15, titleColour);
+  DrawTitleBanner("Select a Puzzle Type", 9, lib::colour::kWhite, lib::colour::kLightRed);
   lib::GfxSetCharAdvance(10);
   const ListWindow window = ListWindowFor(static_cast<int>(entries.size()), m);
   DrawListWindow(window);
   const int chosen = RunSelectionList(
       window, static_cast<int>(entries.size()),
       [&](int entry, int y) {
-        int x = 512;
-        int colour = 10;
-        DrawTextCentered(entries[static_cast<std::size_t>(entry - 1)].name, y, x, 10, colour);
+        DrawCenteredText(entries[static_cast<std::size_t>(entry - 1)].name, y, 512, 10,
+                         lib::colour::kLightGreen);
       },
       [&](int key, ListState& s) {
         if (key >= 'A' && key <= 'Z') s.current = NextWithLetter(entries, s.current, key);
@@ -93,8 +92,8 @@ std::vector<TypeEntry> ListPuzzleTypes(const ShellConfig& config) {
 }
 
 void SelectPuzzleType(std::string& typeCode, const FontArray& font, const ShellConfig& config) {
-  lib::GfxSetColor(0);
-  lib::GfxFillBox(0, 0, 1023, 767, 1);
+  lib::GfxSetColor(lib::colour::kClear);
+  lib::GfxFillBox(0, 0, 1023, 767, lib::rop::kReplace);
   const std::vector<TypeEntry> entries = ListPuzzleTypes(config);
   if (entries.empty()) return;
   const std::string chosen = entries.size() == 1 ? entries[0].code : ChooseFromList(entries, font);

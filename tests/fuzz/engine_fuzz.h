@@ -1,5 +1,6 @@
 // The one fuzz driver every engine's target calls. An input is a flags byte (bit 0: a saved game
-// follows the record), the puzzle record, the saved game when flagged, then one byte per key
+// follows the record; bits 1 to 3: which of the row's type codes, for targets that let the
+// input choose), the puzzle record, the saved game when flagged, then one byte per key
 // (taken through a table of the keys that play: letters, digits, movement, the engine commands,
 // help and the command menu; the keys that leave the puzzle are not in it). The keys form the
 // key script of the headless machine, so dialogs read their answers from it too.
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lib/keyboard.h"
 #include "platform/machine.h"
@@ -128,6 +130,23 @@ inline int FuzzEngine(const shell::PlayerProgram& program, const shell::EngineRo
     Fail("Complete left it unsolved");
   }
   return 0;
+}
+
+// The same for an engine of several type codes: the flags byte chooses one of the row's codes.
+inline int FuzzEngine(const shell::PlayerProgram& program, const shell::EngineRow& row,
+                      const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return 0;
+  std::vector<std::string_view> codes;
+  std::string_view list = row.typeCodes;
+  while (!list.empty()) {
+    const std::size_t blank = list.find(' ');
+    if (blank != 0) codes.push_back(list.substr(0, blank));
+    if (blank == std::string_view::npos) break;
+    list.remove_prefix(blank + 1);
+  }
+  if (codes.empty()) return 0;
+  const std::string_view code = codes[((data[0] >> 1) & 7) % codes.size()];
+  return FuzzEngine(program, row, code, data, size);
 }
 
 }  // namespace fuzz

@@ -21,7 +21,7 @@ using playra_test::QuoteRecord;
 // (cells 28-45); cells 26, 27 and 46 to 54 are padding.
 CipherBoard Fox() {
   CipherBoard b;
-  EXPECT_EQ(ParseCipherQuote(QuoteRecord("THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG."), "", b),
+  EXPECT_EQ(ParseCipherQuote(QuoteRecord("THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG."), b),
             CipherFault::kNone);
   return b;
 }
@@ -76,7 +76,7 @@ TEST(CipherCursor, WordJumps) {
 
   // Coded Items: from the right item over the gap into the left one.
   CipherBoard items;
-  ASSERT_EQ(ParseCodedItems(ItemsRecord("ANIMALS", "DOG", {"RED FOX", "OWL", "CAT", "EMU"}), "",
+  ASSERT_EQ(ParseCodedItems(ItemsRecord("ANIMALS", "DOG", {"RED FOX", "OWL", "CAT", "EMU"}),
                             items),
             CipherFault::kNone);
   ExpectMoves(items, {
@@ -89,7 +89,7 @@ TEST(CipherCursor, WordJumps) {
 TEST(CipherCursor, WordJumpBackThatFindsNoWordStopsWhereItBegan) {
   // One letter and padding: walking back would go round for ever.
   CipherBoard b;
-  ASSERT_EQ(ParseCipherQuote(QuoteRecord("A"), "", b), CipherFault::kNone);
+  ASSERT_EQ(ParseCipherQuote(QuoteRecord("A"), b), CipherFault::kNone);
   ExpectMoves(b, {{1, kKeyCtrlLeft, 1, kKeyCtrlLeft}});
 }
 

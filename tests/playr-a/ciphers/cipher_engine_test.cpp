@@ -114,16 +114,17 @@ TEST_F(CipherEngine, SavedGameIsLoadedUnlessItIsShort) {
   }
 }
 
-TEST_F(CipherEngine, DamagedAlphabetStatusLeavesBothHalvesAlone) {
+TEST_F(CipherEngine, DamagedAlphabetStatusFollowsTheBoard) {
   dir.WritePuzzle(kFoxName, QuoteRecord(kFox));
-  // The rows hold T and H, the status says every letter is available.
+  // The rows hold T and H, the status says every letter is available: the status is taken
+  // from the rows, so H stays in use and T, replaced by X, comes free.
   dir.WriteSave(kFoxName, PadTo(KeepLetters(kFox, "TH"), 250) + PadTo(AlphabetUsing(""), 250));
   EXPECT_EQ(RunQuote("x F2").status, 3);
   std::string text = KeepLetters(kFox, "TH");
   for (char& c : text) {
     if (c == 'T') c = 'X';
   }
-  EXPECT_EQ(Save(kFoxName), PadTo(text, 250) + PadTo(AlphabetUsing("X"), 250));
+  EXPECT_EQ(Save(kFoxName), PadTo(text, 250) + PadTo(AlphabetUsing("HX"), 250));
 }
 
 TEST_F(CipherEngine, SolvingDeletesBothFilesAndDimsTheCipherRows) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/strings.h"
 #include "playr-a/ciphers/cipher_draw.h"
 #include "playr-a/ciphers/cipher_records.h"
 #include "playr-a/ciphers/cipher_rules.h"
@@ -21,15 +22,18 @@ using playra_test::QuoteRecord;
 
 const std::string kFox = "THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG.";
 
+// The board of a puzzle and, when it is whole (as the frame passes it), its saved game.
 CipherBoard Quote(const std::string& record, const std::string& save = "") {
   CipherBoard b;
-  EXPECT_EQ(ParseCipherQuote(record, save, b), CipherFault::kNone);
+  EXPECT_EQ(ParseCipherQuote(record, b), CipherFault::kNone);
+  if (save.size() >= static_cast<std::size_t>(kRecordSize10)) ApplySaveCipherQuote(save, b);
   return b;
 }
 
 CipherBoard Items(const std::string& record, const std::string& save = "") {
   CipherBoard b;
-  EXPECT_EQ(ParseCodedItems(record, save, b), CipherFault::kNone);
+  EXPECT_EQ(ParseCodedItems(record, b), CipherFault::kNone);
+  if (save.size() >= static_cast<std::size_t>(kRecordSize09)) ApplySaveCodedItems(save, b);
   return b;
 }
 
@@ -135,7 +139,7 @@ TEST(CipherQuoteSave, ShortSaveIsNoGameOfThePuzzle) {
   const CipherBoard b = Quote(QuoteRecord(kFox), save.substr(0, 499));
   EXPECT_EQ(b.Row(1).player, PadTo("", 27));
   EXPECT_EQ(b.alphabet, AlphabetUsing(""));
-  EXPECT_EQ(EvaluateSolvedCipher(b), CipherSolved::kOpen);
+  EXPECT_EQ(EvaluateSolvedCipher(b), shell::SolvedState::kOpen);
 }
 
 TEST(CodedItemsRecord, ItemsTwoToARowUpToTheFirstBlankLine) {
@@ -213,8 +217,6 @@ TEST(CipherRecords, RecordsThatCannotBePlayedAreRefused) {
        CipherFault::kNoBreakBlank},
       {"last row too long", false, QuoteRecord("AB " + std::string(37, 'C')),
        CipherFault::kTextTooLong},
-      {"two blanks at a break", false, QuoteRecord(Words(25) + "  " + Words(20)),
-       CipherFault::kBlankAtBreak},
       {"no item line", true, ItemsRecord("ANIMALS", "DOG", {}), CipherFault::kNoItemLine},
       {"first item blank", true, ItemsRecord("ANIMALS", "DOG", {"", "OWL"}),
        CipherFault::kNoItemLine},
@@ -226,12 +228,127 @@ TEST(CipherRecords, RecordsThatCannotBePlayedAreRefused) {
     CipherBoard b;
     b.width = 99;  // a refused record leaves the board alone
     const CipherFault fault =
-        c.items ? ParseCodedItems(c.record, "", b) : ParseCipherQuote(c.record, "", b);
+        c.items ? ParseCodedItems(c.record, b) : ParseCipherQuote(c.record, b);
     EXPECT_EQ(fault, c.fault) << c.name;
     EXPECT_EQ(b.width, 99) << c.name;
   }
   // Two blanks inside a row, away from any break, are played as they are.
   EXPECT_EQ(Quote(QuoteRecord("AB  CD")).Row(1).solution, PadTo("AB  CD", 11));
+}
+
+TEST(CipherQuoteRecord, ARunOfBlanksAtABreakIsTheBreakAndIsWrittenBackOnSave) {
+  const struct {
+    std::string text;
+    std::string firstRow;
+    std::string secondRowStart;
+  } cases[] = {
+      {Words(25) + "  " + Words(20), Words(25), "WORD"},
+      {"SHOOT THE LONG ARROW.  FRUIT PIE", "SHOOT THE LONG ARROW.", "FRUIT"},  // on the first
+      {"HE SHOT THE LONG ARROW.  BANANAS ARE SWEET.", "HE SHOT THE LONG ARROW.", "BANANAS"},
+      {"SHOOT THE LONG ARROW.   FRUITS ARE SWEET.", "SHOOT THE LONG ARROW.", "FRUITS"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    CipherBoard b;
+    ASSERT_EQ(ParseCipherQuote(QuoteRecord(c.text), b), CipherFault::kNone);
+    ASSERT_EQ(b.RowCount(), 2);
+    EXPECT_EQ(lib::StrTrimAlias(b.Row(1).solution), c.firstRow);
+    EXPECT_EQ(b.Row(2).solution.substr(0, c.secondRowStart.size()), c.secondRowStart);
+    for (const std::string kept : {"", "AEFLRW", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}) {
+      CipherBoard played = b;
+      for (char letter : kept) {
+        FreeLetterEverywhere(played, letter);
+        PlaceSolutionLetter(played, letter);
+      }
+      // The saved text lines up with the quotation, its run of blanks included.
+      const std::string save = PackSaveCipherQuote(played);
+      EXPECT_EQ(save.substr(0, 250), PadTo(KeepLetters(c.text, kept), 250)) << kept;
+      const CipherBoard loaded = Quote(QuoteRecord(c.text), save);
+      for (int r = 1; r <= 2; ++r) EXPECT_EQ(loaded.Row(r).player, played.Row(r).player) << kept;
+      EXPECT_EQ(PackSaveCipherQuote(loaded), save) << kept;
+    }
+  }
+}
+
+TEST(CipherRecords, ACipherThatIsNotOneToOneCannotBeFinishedAndIsRefused) {
+  const std::string text = "AB BA";
+  const struct {
+    std::string name;
+    std::string cipher;
+  } cases[] = {
+      {"one cipher letter for two letters", "XX XX"},
+      {"two cipher letters for one letter", "XY ZX"},
+      {"a zero byte as one of a letter's two ciphers", std::string("X\0 YX", 5)},
+  };
+  for (const auto& c : cases) {
+    CipherBoard b;
+    EXPECT_EQ(ParseCipherQuote(QuoteRecord(text, c.cipher), b), CipherFault::kCipherNotOneToOne)
+        << c.name;
+  }
+  std::vector<std::string> items = {"AB", "BA"};
+  std::string record = ItemsRecord("T", "E", items);
+  record[64 + 16] = 'Q';  // item 1's cipher of A, while item 2 enciphers A otherwise
+  CipherBoard b;
+  EXPECT_EQ(ParseCodedItems(record, b), CipherFault::kCipherNotOneToOne);
+}
+
+// A damaged saved game of full length: only the letter cells come from it, only A to Z there,
+// one entry for each cipher letter, and the alphabet status follows the entries; so the game
+// can still be finished, and its next save holds none of the damage.
+TEST(CipherSaves, ADamagedSaveIsTakenOnlyWhereItCanHoldTheGame) {
+  const std::string text = "IT'S A DOG, NOT A CAT.";
+  const std::string record = QuoteRecord(text);
+  const std::string goodText = PadTo(KeepLetters(text, "AT"), 250);
+  const std::string good = goodText + PadTo(AlphabetUsing("AT"), 250);
+  const std::string goodRow = PadTo(KeepLetters(text, "AT"), 27);
+  const struct {
+    std::string name;
+    std::string save;
+    std::string player;    // row 1 after loading
+    std::string alphabet;  // after loading
+  } cases[] = {
+      {"a save play wrote", good, goodRow, AlphabetUsing("AT")},
+      // The apostrophe and a blank between words.
+      {"fixed cells overwritten", std::string(good).replace(2, 1, "X").replace(4, 1, "Q"),
+       goodRow, AlphabetUsing("AT")},
+      {"bytes that are no letters",
+       std::string(good).replace(0, 1, "\x01").replace(7, 1, "d").replace(9, 1, 1, '\0'),
+       goodRow, AlphabetUsing("AT")},
+      {"the alphabet status lost", goodText + std::string(250, '\0'), goodRow,
+       AlphabetUsing("AT")},
+      {"letters used twice in the alphabet", goodText + PadTo(AlphabetUsing("") + "AEIOUY", 250),
+       goodRow, AlphabetUsing("AT")},
+      {"one cipher letter with two entries",
+       PadTo("IT'S A DOG, NOT A CAX.", 250) + PadTo(AlphabetUsing("ADGIOTX"), 250),
+       PadTo(text, 27), AlphabetUsing("ACDGINOST")},
+      {"one letter for two cipher letters",
+       PadTo("II'S A DOG, NOI A CAI.", 250) + PadTo(AlphabetUsing(""), 250),
+       PadTo("I 'S A DOG, NO  A CA .", 27), AlphabetUsing("ACDGINOS")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(c.save.size(), 500u);
+    CipherBoard b = Quote(record, c.save);
+    EXPECT_EQ(b.Row(1).player, c.player);
+    EXPECT_EQ(b.alphabet, c.alphabet);
+    EXPECT_EQ(BrokenCipherBoard(b, 1), "");
+    const std::string again = PackSaveCipherQuote(b);
+    EXPECT_EQ(PackSaveCipherQuote(Quote(record, again)), again);
+    SolveAll(b);
+    EXPECT_EQ(EvaluateSolvedCipher(b), shell::SolvedState::kSolved);
+  }
+
+  // Coded Items the same: the hyphen of RAT-TRAP stays, a lower-case letter reads as blank
+  // (and with it every R, whose first cell it is).
+  const std::string items = ItemsRecord("ANIMALS", "DOG", {"RED FOX", "RAT-TRAP"});
+  std::string save = std::string(64, 'Z') + PadTo("rED*FOX", 80) + PadTo("RAT+TRAP", 80);
+  save.resize(kRecordSize09, ' ');
+  CipherBoard b = Items(items, save);
+  EXPECT_EQ(b.Row(1).player, PadTo(" ED FOX", 20) + PadTo(" AT-T AP", 16));
+  EXPECT_EQ(b.alphabet, AlphabetUsing("ADEFOPTX"));
+  EXPECT_EQ(BrokenCipherBoard(b, 1), "");
+  SolveAll(b);
+  EXPECT_EQ(EvaluateSolvedCipher(b), shell::SolvedState::kSolved);
 }
 
 }  // namespace

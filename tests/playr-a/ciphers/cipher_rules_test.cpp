@@ -21,7 +21,7 @@ const std::string kSea = "SEE THE SEA.";
 
 class CipherRules : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(ParseCipherQuote(QuoteRecord(kSea), "", b), CipherFault::kNone); }
+  void SetUp() override { ASSERT_EQ(ParseCipherQuote(QuoteRecord(kSea), b), CipherFault::kNone); }
   std::string Player() const { return b.Row(1).player.substr(0, 12); }
   CipherBoard b;
 };
@@ -91,21 +91,21 @@ TEST_F(CipherRules, LetterSearchPlacesALetterOfTheSolutionOrOnlyFreesIt) {
 }
 
 TEST_F(CipherRules, SolvedTestCountsEmptyCellsThenComparesTheRows) {
-  EXPECT_EQ(EvaluateSolvedCipher(b), CipherSolved::kOpen);
+  EXPECT_EQ(EvaluateSolvedCipher(b), shell::SolvedState::kOpen);
   for (char c : std::string("SETHA")) {
     FreeLetterEverywhere(b, c);
     PlaceSolutionLetter(b, c);
   }
-  EXPECT_EQ(EvaluateSolvedCipher(b), CipherSolved::kSolved);
+  EXPECT_EQ(EvaluateSolvedCipher(b), shell::SolvedState::kSolved);
   EXPECT_TRUE(WrongCells(b).empty());
 
   // T and H exchanged: full but wrong, and exactly those cells are wrong.
   FreeLetterEverywhere(b, 'T');
   FreeLetterEverywhere(b, 'H');
   SubstituteLetter(b, 5, 'H');
-  EXPECT_EQ(EvaluateSolvedCipher(b), CipherSolved::kOpen);
+  EXPECT_EQ(EvaluateSolvedCipher(b), shell::SolvedState::kOpen);
   SubstituteLetter(b, 6, 'T');
-  EXPECT_EQ(EvaluateSolvedCipher(b), CipherSolved::kWrong);
+  EXPECT_EQ(EvaluateSolvedCipher(b), shell::SolvedState::kWrong);
   EXPECT_EQ(WrongCells(b), (std::vector<int>{5, 6}));
 }
 

@@ -16,7 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void CheckSamples(const std::string& typeCode, std::size_t recordSize, CipherParser parse) {
+using Parser = CipherFault (*)(std::string_view puzzle, CipherBoard& board);
+
+void CheckSamples(const std::string& typeCode, std::size_t recordSize, Parser parse) {
   std::set<char> difficulties;
   for (const playra_test::SamplePuzzle& sample : playra_test::SamplePuzzlesOf(typeCode)) {
     SCOPED_TRACE(sample.name);
@@ -28,7 +30,7 @@ void CheckSamples(const std::string& typeCode, std::size_t recordSize, CipherPar
     for (char c : record) ASSERT_TRUE(c >= ' ' && c <= '~') << "kept as readable text";
 
     CipherBoard b;
-    ASSERT_EQ(parse(record, "", b), CipherFault::kNone);
+    ASSERT_EQ(parse(record, b), CipherFault::kNone);
     // One plain letter for each cipher letter and back, none standing for itself.
     std::map<char, char> plainOf, cipherOf;
     for (int p = 1; p <= b.TotalCells(); ++p) {
@@ -47,8 +49,8 @@ void CheckSamples(const std::string& typeCode, std::size_t recordSize, CipherPar
       FreeLetterEverywhere(b, c);
       PlaceSolutionLetter(b, c);
     }
-    EXPECT_EQ(EvaluateSolvedCipher(b), CipherSolved::kSolved);
-    if (b.codedItems) {
+    EXPECT_EQ(EvaluateSolvedCipher(b), shell::SolvedState::kSolved);
+    if (typeCode == "09") {
       EXPECT_NE(b.title, "");
       EXPECT_NE(b.example, "Example :  ");
     }

@@ -8,6 +8,7 @@
 #include "lib/keyboard.h"
 #include "playr-a/digits/answer_row.h"
 #include "playr-a/digits/digit_help_grid.h"
+#include "playr-a/digits/letter_arithmetic_rules.h"
 
 namespace playra {
 namespace {
@@ -112,7 +113,7 @@ TEST(DigitGrid, CursorKeysWrapAroundTheGridAndTheAnswerRow) {
   };
   for (const auto& c : cases) {
     int cursor = c.from;
-    MoveCursorDigits(g, (c.from - 1) / 5 + 1, c.key, cursor);
+    MoveCursorDigits(g, c.key, cursor);
     EXPECT_EQ(cursor, c.to) << "from " << c.from << " key " << c.key;
   }
 }
@@ -201,15 +202,15 @@ TEST(AnswerRow, GiveAnswerWritesTheCursorColumnsSolution) {
 
 TEST(AnswerRow, SolvedOnlyWhenEveryDigitHasItsLetter) {
   DigitGrid g = Five();
-  EXPECT_EQ(EvaluateDigits(g), DigitsSolved::kOpen);
+  EXPECT_EQ(EvaluateDigits(g), shell::SolvedState::kOpen);
   g.answer = "CAEB ";
-  EXPECT_EQ(EvaluateDigits(g), DigitsSolved::kOpen);
+  EXPECT_EQ(EvaluateDigits(g), shell::SolvedState::kOpen);
   g.answer = "CAEDB";
-  EXPECT_EQ(EvaluateDigits(g), DigitsSolved::kWrong);
+  EXPECT_EQ(EvaluateDigits(g), shell::SolvedState::kWrong);
   EXPECT_EQ(WrongColumns(g), (std::vector<int>{4, 5}));
   CompleteAnswers(g);
   EXPECT_EQ(g.answer, "CAEBD");
-  EXPECT_EQ(EvaluateDigits(g), DigitsSolved::kSolved);
+  EXPECT_EQ(EvaluateDigits(g), shell::SolvedState::kSolved);
   EXPECT_TRUE(WrongColumns(g).empty());
   EXPECT_EQ(g.State(3, 1), kCellChosen);
 }
@@ -235,22 +236,47 @@ TEST(AnswerRow, ASavedAnswerRowKeepsOnlyThePuzzlesLetters) {
   EXPECT_EQ(g.answer, "B    ");
 }
 
+// A damaged save that names a letter twice: the letter stands above its first digit only, so
+// no letter is doubled and Complete still finishes the puzzle.
+TEST(AnswerRow, ASavedLetterTwiceStandsAboveItsFirstDigitOnly) {
+  const struct {
+    std::string saved, answer;
+  } cases[] = {
+      {"BCBDB", "BC D "},
+      {"AAAAA", "A    "},
+      {"EDCBA", "EDCBA"},
+  };
+  for (const auto& c : cases) {
+    DigitGrid g = Five();
+    ApplySavedAnswer(g, c.saved);
+    EXPECT_EQ(g.answer, c.answer) << c.saved;
+    for (int col = 1; col <= 5; ++col) {
+      if (g.Answer(col) != ' ') {
+        EXPECT_EQ(ColumnOfChoice(g, g.Answer(col)), col) << c.saved;
+      }
+    }
+    CompleteAnswers(g);
+    EXPECT_EQ(EvaluateDigits(g), shell::SolvedState::kSolved) << c.saved;
+  }
+}
+
 // Letter arithmetic keeps its problem in step: a chosen letter stands as its digit everywhere.
 TEST(DigitGrid, TheProblemShowsChosenLettersAsTheirDigits) {
-  DigitGrid g = MakeDigitGrid("ABCDEFGHIJ", "JIHGFEDCBA", 0, {" ABA", " CA7", "J  B"});
+  DigitGrid g = MakeDigitGrid("ABCDEFGHIJ", "JIHGFEDCBA", 0);
+  const std::vector<std::string> lines = {" ABA", " CA7", "J  B"};
   int cursor = 101;  // the answer row above digit 0
   ChooseLetter(g, 'A', cursor, AnswerWrap::kFirstGridCell);
-  EXPECT_EQ(g.problem, (std::vector<std::string>{" 0B0", " C07", "J  B"}));
+  EXPECT_EQ(ShowChoices(lines, g), (std::vector<std::string>{" 0B0", " C07", "J  B"}));
   ChooseLetter(g, 'B', cursor, AnswerWrap::kFirstGridCell);  // now above digit 1
   ChooseLetter(g, 'C', cursor, AnswerWrap::kFirstGridCell);  // digit 2
-  EXPECT_EQ(g.problem, (std::vector<std::string>{" 010", " 207", "J  1"}));
+  EXPECT_EQ(ShowChoices(lines, g), (std::vector<std::string>{" 010", " 207", "J  1"}));
 
   cursor = 101;
   ChooseLetter(g, 'J', cursor, AnswerWrap::kFirstGridCell);  // replaces A above digit 0
-  EXPECT_EQ(g.problem, (std::vector<std::string>{" A1A", " 2A7", "0  1"}))
+  EXPECT_EQ(ShowChoices(lines, g), (std::vector<std::string>{" A1A", " 2A7", "0  1"}))
       << "the 7 that stands in the problem stays, and A is a letter again";
   RemoveChoice(g, 2);
-  EXPECT_EQ(g.problem, (std::vector<std::string>{" ABA", " 2A7", "0  B"}));
+  EXPECT_EQ(ShowChoices(lines, g), (std::vector<std::string>{" ABA", " 2A7", "0  B"}));
 }
 
 }  // namespace

@@ -263,6 +263,18 @@ TEST_F(LetterArithmeticEngine, DifferencesHaveNoPlusSign) {
   EXPECT_EQ(Pixel(873, 226), 15);
 }
 
+TEST_F(LetterArithmeticEngine, AMinusSignOverALongerNumberIsDrawnAfterItsCells) {
+  // 1005 - 950 = 55: the minus sign (g = 888, y 231 and 232) stands in the cell of the 9 above.
+  dir.WritePuzzle("312DIF02", SumRecord(kKey, {1005, 950, 462, 40, 9087, 321}, true));
+  for (const char* script : {"", "p Space"}) {  // as loaded, and after a redraw
+    EXPECT_EQ(Run(script, "31").status, 3);
+    EXPECT_EQ(Pixel(865, 232), 6) << script;
+    EXPECT_EQ(Pixel(879, 231), 6) << script;
+    EXPECT_EQ(Pixel(880, 232), 15) << script;
+    EXPECT_GT(InProblem(2, 9, 4), 0) << "the 9's letter is drawn too";
+  }
+}
+
 TEST_F(LetterArithmeticEngine, LongDivisionHasItsBracket) {
   // 98765 / 43: line width 8 from x 624, 10 lines of 48 from y 177; the bracket at x 712.
   dir.WritePuzzle("113DIV01", QuotientRecord(kKey, 98765, 43));

@@ -182,7 +182,7 @@ TEST(LetterArithmeticRecord, GridRowsAreTheLettersSortedAndTheSaveKeepsTheRestOf
   EXPECT_EQ(g.letters, "ADEFHINPRT");
   EXPECT_EQ(g.solution, kKey);
   EXPECT_EQ(g.firstDigit, 0);
-  EXPECT_EQ(g.problem, p.lines);
+  EXPECT_EQ(ShowChoices(p.lines, g), p.lines);
 
   g.answer = "P  H      ";
   std::string record2(kRecordSize11, '\0');

@@ -84,6 +84,12 @@ TEST(FallingPhraseRecord, RefusesRecordsThatCannotBePlayed) {
       {std::string(), RecordFault03::kNoColumnEnd},            // empty file: zero bytes
       {std::string("HI"), RecordFault03::kNoColumnEnd},        // short file
       {std::string(500, '\0'), RecordFault03::kNoColumnEnd},
+      // Lists that do not hold their columns' letters: the puzzle could never be finished.
+      {Record("SO, IT GO.", "GO 0IO 0SX 0"), RecordFault03::kListsDoNotMatch},  // X for T
+      {Record("SO, IT GO.", "GO 0IO 0S  0"), RecordFault03::kListsDoNotMatch},  // T missing
+      {Record("SO, IT GO.", "GOX0IO 0ST 0"), RecordFault03::kListsDoNotMatch},  // X too many
+      {Record("SO, IT GO.", "GO 0IO 0ST.0"), RecordFault03::kListsDoNotMatch},
+      {Record("SO, IT GO.", "OG 0IO 0TS 0"), RecordFault03::kListsDoNotMatch},  // columns swapped
   };
   for (const auto& c : cases) {
     Board03 b;
@@ -116,6 +122,55 @@ TEST(FallingPhraseSave, PacksRowsAndListsAndReadsThemBack) {
   ASSERT_TRUE(ApplySave03(save, fresh));
   EXPECT_EQ(fresh.player, b.player);
   EXPECT_EQ(fresh.lists, b.lists);
+}
+
+// A damaged save of full length: blocked boxes come from the puzzle, boxes and list slots take
+// only A to Z, and a column that does not hold its letters keeps the boxes they allow and gets
+// the rest as its list; so Give Answer on every box still finishes the puzzle.
+TEST(FallingPhraseSave, ADamagedSaveIsTakenOnlyWhereItCanHoldTheGame) {
+  const std::string record = Record("SO, IT GO.", "GO 0IO 0ST 0");  // columns GIS, OOT, none
+  const struct {
+    std::string name;
+    std::string grid, lists;  // the save's first 9 characters of each field
+    std::vector<std::string> player, rows;  // after loading: boxes, list rows
+  } cases[] = {
+      {"a save play wrote", "S 1  1  1", "GO IO  T ", {"S 1", "  1", "  1"},
+       {"GO ", "IO ", " T "}},
+      {"blocked boxes overwritten", "S X  Q  Z", "GO IO  T ", {"S 1", "  1", "  1"},
+       {"GO ", "IO ", " T "}},
+      {"bytes that are no letters", std::string("s\0", 2) + "1  1  1", "GO IO ST.",
+       {"  1", "  1", "  1"}, {"GO ", "IO ", "ST "}},
+      {"a letter twice", "G 1  1  1", "GO IO ST ", {"G 1", "  1", "  1"}, {"IO ", "SO ", " T "}},
+      {"a letter of another column", "T 1  1  1", "GO IO S  ", {"  1", "  1", "  1"},
+       {"GO ", "IO ", "ST "}},
+      {"lists of nothing but damage", "  1  1  1", "XXXXXXXXX", {"  1", "  1", "  1"},
+       {"GO ", "IO ", "ST "}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Board03 b = Parse(record);
+    std::string save = c.grid + std::string(241, ' ') + c.lists;
+    save.resize(500, ' ');
+    ASSERT_TRUE(ApplySave03(save, b));
+    EXPECT_EQ(b.player, c.player);
+    EXPECT_EQ(b.lists, c.rows);
+    EXPECT_EQ(BrokenBoard03(b), "");
+
+    Board03 again = Parse(record);
+    ASSERT_TRUE(ApplySave03(PackSave03(b), again));
+    EXPECT_EQ(PackSave03(again), PackSave03(b));
+
+    for (int r = 1; r <= b.rows; ++r) {
+      for (int col = 1; col <= b.cols; ++col) {
+        if (b.Box(r, col) == kBlockedBox) continue;
+        std::string letter(1, b.Answer(r, col));
+        if (!PlaceColumnLetter03(b, letter, r, col) && FreeWronglyPlaced03(b, letter[0], col)) {
+          PlaceColumnLetter03(b, letter, r, col);
+        }
+      }
+    }
+    EXPECT_EQ(EvaluateSolved03(b), shell::SolvedState::kSolved);
+  }
 }
 
 TEST(FallingPhraseSave, ShortSaveIsIgnored) {
@@ -256,7 +311,7 @@ TEST(FallingPhraseCursor, SlideGivesUpAfterOneCircle) {
   EXPECT_FALSE(SlideCursor03(none, lib::kKeyRight, cursor, 1));
   EXPECT_EQ(cursor, 2);
   EXPECT_EQ(FirstOpenCell03(none), 1);
-  EXPECT_EQ(FirstOpenCell03(Parse(Record(" AB", "XAB0"))), 2);  // no deletion, no trim
+  EXPECT_EQ(FirstOpenCell03(Parse(Record(" AB", " AB0"))), 2);  // no deletion, no trim
 }
 
 TEST(FallingPhrasePlay, PlacingTakesFromTheListAndReturnsTheOldLetter) {
@@ -340,12 +395,12 @@ TEST(FallingPhrasePlay, AutomatedEntriesOnAOneRowPuzzle) {
   EXPECT_TRUE(AutoEnterColumn03(b, 1));
   EXPECT_TRUE(AutoEnterColumn03(b, 2));
   EXPECT_EQ(b.player[0], "HI");
-  EXPECT_EQ(EvaluateSolved03(b), Solved03::kSolved);
+  EXPECT_EQ(EvaluateSolved03(b), shell::SolvedState::kSolved);
 }
 
 TEST(FallingPhrasePlay, SolvedTestAndWrongBoxes) {
   Board03 b = Parse(Record("SO, IT GO.", "GO 0IO 0ST 0"));
-  EXPECT_EQ(EvaluateSolved03(b), Solved03::kOpen);
+  EXPECT_EQ(EvaluateSolved03(b), shell::SolvedState::kOpen);
   const char* rows[] = {"SO", "IT", "GO"};
   for (int r = 1; r <= 3; ++r) {
     for (int c = 1; c <= 2; ++c) {
@@ -353,11 +408,11 @@ TEST(FallingPhrasePlay, SolvedTestAndWrongBoxes) {
       ASSERT_TRUE(PlaceColumnLetter03(b, letter, r, c));
     }
   }
-  EXPECT_EQ(EvaluateSolved03(b), Solved03::kSolved);
+  EXPECT_EQ(EvaluateSolved03(b), shell::SolvedState::kSolved);
   EXPECT_TRUE(WrongBoxes03(b).empty());
 
   std::swap(b.Box(1, 1), b.Box(3, 1));  // G and S exchanged
-  EXPECT_EQ(EvaluateSolved03(b), Solved03::kWrong);
+  EXPECT_EQ(EvaluateSolved03(b), shell::SolvedState::kWrong);
   EXPECT_EQ(WrongBoxes03(b), (std::vector<BoxPos>{{1, 1}, {3, 1}}));
 }
 
@@ -375,7 +430,7 @@ TEST(FallingPhraseLayout, CentresTheBoardAndKeepsItsMargins) {
     Board03 b;
     b.cols = c.cols;
     b.rows = c.rows;
-    const Layout03 play = ComputeLayout03(b, kBoardModePlay);
+    const Layout03 play = ComputeLayout03(b, BoardMode::kPlay);
     EXPECT_EQ(play.x0, c.x0) << c.cols << " x " << c.rows;
     EXPECT_EQ(play.y0, c.y0) << c.cols << " x " << c.rows;
     EXPECT_EQ(play.left, c.x0 - 4);
@@ -383,7 +438,7 @@ TEST(FallingPhraseLayout, CentresTheBoardAndKeepsItsMargins) {
     EXPECT_EQ(play.right, c.right);
     EXPECT_EQ(play.boardBottom, c.playBottom);
     EXPECT_EQ(play.cellCount, c.cols * c.rows);
-    const Layout03 end = ComputeLayout03(b, kPuzzleDone);
+    const Layout03 end = ComputeLayout03(b, BoardMode::kEndView);
     EXPECT_EQ(end.y0, c.y0);
     EXPECT_EQ(end.boardBottom, c.endBottom) << "the grid alone";
   }

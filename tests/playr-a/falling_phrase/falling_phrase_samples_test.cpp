@@ -45,7 +45,7 @@ TEST(FallingPhraseSamples, EveryDifficultyIsThereAndEachSampleIsPlayable) {
     // Every letter of the text has its box.
     EXPECT_GE(static_cast<std::size_t>(b.CellCount()), b.letterText.find_last_not_of(' ') + 1);
 
-    const Layout03 l = ComputeLayout03(b, kBoardModePlay);
+    const Layout03 l = ComputeLayout03(b, BoardMode::kPlay);
     EXPECT_LE(l.right + kCellWidth03, 1023);
     EXPECT_LE(l.boardBottom + kCellWidth03, 724);
   }

@@ -36,18 +36,19 @@ TEST(ProgramFrame, ReadsTheCommandTailAsTheProgramsDo) {
 }
 
 TEST(ProgramFrame, FindsTheEngineOfATypeCode) {
-  static constexpr shell::DispatchEntry table[] = {
-      {"03", [](shell::FrameContext&) { return shell::FrameAction::kExit; }},
-      {"11 29 30 31", [](shell::FrameContext&) { return shell::FrameAction::kNewPuzzle; }},
+  static const shell::EngineRow table[] = {
+      {.typeCodes = "03", .recordSize = 500, .cellWidth = 26, .make = nullptr, .options = {}},
+      {.typeCodes = "11 29 30 31", .recordSize = 152, .cellWidth = 36, .make = nullptr,
+       .options = {}},
   };
   shell::PlayerProgram program;
-  program.dispatch = table;
-  EXPECT_EQ(shell::FindEngine(program, "03"), table[0].entry);
+  program.engines = table;
+  EXPECT_EQ(shell::FindEngineRow(program, "03"), &table[0]);
   for (const char* code : {"11", "29", "30", "31"}) {
-    EXPECT_EQ(shell::FindEngine(program, code), table[1].entry) << code;
+    EXPECT_EQ(shell::FindEngineRow(program, code), &table[1]) << code;
   }
   for (const char* code : {"1", "12", "9 ", " 2", "", "3 ", "130", "15"}) {
-    EXPECT_EQ(shell::FindEngine(program, code), nullptr) << code;
+    EXPECT_EQ(shell::FindEngineRow(program, code), nullptr) << code;
   }
 }
 

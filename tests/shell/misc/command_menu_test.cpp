@@ -135,20 +135,19 @@ TEST_F(CommandMenuTest, MenuDrawsAndPutsTheScreenBack) {
   EXPECT_EQ(lib::GfxForeground(lib::GfxGetState()), 14);
 }
 
-TEST_F(CommandMenuTest, ConfirmCompleteFoldsOnlyLowerY) {
+TEST_F(CommandMenuTest, ConfirmCompleteTakesOnlyYAndy) {
   struct Case {
     const char* script;
-    int key;
+    bool sure;
   };
-  const Case cases[] = {{"y", 89}, {"Y", 89}, {"Esc", 27}, {"n", 'n'}, {"F6", -64}, {"z", 'z'}};
+  const Case cases[] = {{"y", true},  {"Y", true},   {"Esc", false},
+                        {"n", false}, {"F6", false}, {"z", false}};
   for (const Case& c : cases) {
     Boot(c.script);
     lib::GfxSetFont(std::span<const std::int16_t>(font_), 0, 14, 16);
     PaintPattern();
     const std::vector<std::uint8_t> before = Screen();
-    int key = 0;
-    shell::ConfirmComplete(key);
-    EXPECT_EQ(key, c.key) << c.script;
+    EXPECT_EQ(shell::ConfirmComplete(), c.sure) << c.script;
     EXPECT_EQ(Screen(), before) << c.script;
     EXPECT_EQ(lib::GfxGetState().advance, 10);
     EXPECT_EQ(lib::GfxForeground(lib::GfxGetState()), 3);
@@ -158,8 +157,7 @@ TEST_F(CommandMenuTest, ConfirmCompleteFoldsOnlyLowerY) {
 TEST_F(CommandMenuTest, ConfirmCompleteBox) {
   Boot("");
   lib::GfxSetFont(std::span<const std::int16_t>(font_), 0, 14, 16);
-  int key = 0;
-  EXPECT_THROW(shell::ConfirmComplete(key), platform::ProgramEnd);
+  EXPECT_THROW(shell::ConfirmComplete(), platform::ProgramEnd);
   EXPECT_EQ(Pixel(232, 76), 12);
   EXPECT_EQ(Pixel(792, 424), 12);
   EXPECT_EQ(Pixel(231, 76), 0);

@@ -32,11 +32,9 @@ class DrawingTest : public ShellTest {
 };
 
 TEST_F(DrawingTest, DrawTextCenteredWorkedExample) {
-  int x = 512;
-  int c = 4;
-  shell::DrawTextCentered("Are you sure ?", 108, x, 10, c);
-  EXPECT_EQ(x, 375);
-  EXPECT_EQ(c, 10);
+  const shell::TextPlacement at = shell::DrawCenteredText("Are you sure ?", 108, 512, 10, 4);
+  EXPECT_EQ(at.x, 375);
+  EXPECT_EQ(at.spacing, 10);
   EXPECT_EQ(Pixel(375, 108), 4);
   EXPECT_EQ(Pixel(374, 108), 0);
   // The last glyph, "?", at 375 + 13 x 20, 16 pixels wide and 28 high.
@@ -48,11 +46,9 @@ TEST_F(DrawingTest, DrawTextCenteredWorkedExample) {
 
 TEST_F(DrawingTest, DrawTextCenteredLowersTheSpacingToFit) {
   // 60 characters cannot stand at spacing 10 around x 512: 2 x s x 60 <= 1024 gives s = 8.
-  int x = 512;
-  int c = 4;
-  shell::DrawTextCentered(std::string(60, 'A'), 300, x, 10, c);
-  EXPECT_EQ(c, 8);
-  EXPECT_EQ(x, 512 - 8 * 60 + 1 + 2);
+  const shell::TextPlacement at = shell::DrawCenteredText(std::string(60, 'A'), 300, 512, 10, 4);
+  EXPECT_EQ(at.spacing, 8);
+  EXPECT_EQ(at.x, 512 - 8 * 60 + 1 + 2);
   EXPECT_EQ(lib::GfxGetState().advance, 10);
 }
 
@@ -62,20 +58,30 @@ TEST_F(DrawingTest, DrawTextCenteredEndsForAnyCentre) {
     int centre, drawnAt;
   } cases[] = {{0, 5}, {5, 8}, {-40, 5}};
   for (const auto& k : cases) {
-    int x = k.centre;
-    int c = 4;
-    shell::DrawTextCentered("ABCDEFGHIJ", 300, x, 10, c);
-    EXPECT_EQ(c, 0) << k.centre;
-    EXPECT_EQ(x, k.drawnAt) << k.centre;
+    const shell::TextPlacement at = shell::DrawCenteredText("ABCDEFGHIJ", 300, k.centre, 10, 4);
+    EXPECT_EQ(at.spacing, 0) << k.centre;
+    EXPECT_EQ(at.x, k.drawnAt) << k.centre;
   }
 }
 
-TEST_F(DrawingTest, DrawSmallTextCentered) {
+// The earlier form still hands back the x and the spacing through its arguments.
+TEST_F(DrawingTest, DrawTextCenteredEarlierFormHandsBackXAndSpacing) {
   int x = 512;
-  int c = 3;
+  int c = 4;
+  shell::DrawTextCentered(std::string(60, 'A'), 300, x, 10, c);
+  EXPECT_EQ(c, 8);
+  EXPECT_EQ(x, 512 - 8 * 60 + 1 + 2);
+  x = 512;
+  c = 3;
   shell::DrawSmallTextCentered("ABCD", 200, x, 10, c);
   EXPECT_EQ(c, 10);
   EXPECT_EQ(x, 512 - 20 + 1 + 1);
+}
+
+TEST_F(DrawingTest, DrawSmallTextCentered) {
+  const shell::TextPlacement at = shell::DrawSmallCenteredText("ABCD", 200, 512, 10, 3);
+  EXPECT_EQ(at.spacing, 10);
+  EXPECT_EQ(at.x, 512 - 20 + 1 + 1);
   EXPECT_EQ(Pixel(494, 200), 3);
   EXPECT_EQ(Pixel(493, 200), 0);
 }

@@ -1,0 +1,8 @@
+// types: 09
+#include "fuzz/engine_fuzz.h"
+#include "playr-a/ciphers/cipher_play.h"
+#include "playr-a/program_a.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return fuzz::FuzzEngine(playra::ProgramA(), playra::kCodedItemsRow, data, size);
+}
