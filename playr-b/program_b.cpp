@@ -19,7 +19,6 @@ const shell::EngineRow kEngines[] = {
 const shell::PlayerProgram kProgramB{
     .letter = 'B',
     .engines = kEngines,
-    .dispatch = {},
     .help = &ShowHelpB,
     .fontBAdvance = 0,  // SelectFontB: half the cell width
     // Each engine registers the banner's font itself: Step Scrambles FontA, the others keep

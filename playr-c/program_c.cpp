@@ -20,7 +20,6 @@ const shell::EngineRow kEngines[] = {
 const shell::PlayerProgram kProgramC{
     .letter = 'C',
     .engines = kEngines,
-    .dispatch = {},
     .help = &ShowHelpC,
     .bannerSelectsFontA = true,
     .bannerPauseFirst = false,  // the banner first, then the pause

@@ -26,7 +26,6 @@ void AfterHelp(shell::FrameContext& ctx) {
 const shell::PlayerProgram kProgramD{
     .letter = 'D',
     .engines = kEngines,
-    .dispatch = {},
     .beforeHelp = &BeforeHelp,
     .help = &ShowHelpD,
     .afterHelp = &AfterHelp,

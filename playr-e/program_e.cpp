@@ -21,7 +21,6 @@ const shell::EngineRow kEngines[] = {
 const shell::PlayerProgram kProgramE{
     .letter = 'E',
     .engines = kEngines,
-    .dispatch = {},
     .help = &ShowHelpE,  // the pair types get FontB back from their row's options
     .bannerDeletesFiles = false,  // the frame deletes both files before the end is shown
     .bannerSelectsFontA = true,

@@ -15,7 +15,6 @@ const shell::EngineRow kEngines[] = {
 const shell::PlayerProgram kProgramF{
     .letter = 'F',
     .engines = kEngines,
-    .dispatch = {},
     .help = &ShowHelpF,
     .afterHelp = &shell::SelectFontB,  // the engine plays in FontB, the solved state too
     .fontBAdvance = 0,                 // both fonts: cell width / 2
