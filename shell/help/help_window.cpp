@@ -4,7 +4,6 @@
 
 #include "lib/gfx/gfx.h"
 #include "lib/keyboard.h"
-#include "shell/board/filled_box.h"
 #include "shell/fonts/draw_text.h"
 #include "shell/dialogs/screen_strips.h"
 
@@ -17,14 +16,19 @@ constexpr int kLineX = 288;
 constexpr int kLinePitch = 26;
 constexpr int kTopicPitch = 27;
 
+void Fill(int x1, int y1, int x2, int y2, int colour) {
+  lib::GfxSetColor(colour);
+  lib::GfxFillBox(x1, y1, x2, y2, 2);
+}
+
 void Register(const FontArray& font, int rows) {
   lib::GfxSetFont(std::span<const std::int16_t>(font), 0, rows, kFontBytesPerGlyph);
 }
 
 void DrawTopicPanel(const std::array<std::string, kHelpListEntries>& list) {
-  board::FilledBox(0, 0, 255, 500, 15);
-  board::FilledBox(5, 5, 250, 495, 6);
-  board::FilledBox(7, 7, 248, 493, 4);
+  Fill(0, 0, 255, 500, 15);
+  Fill(5, 5, 250, 495, 6);
+  Fill(7, 7, 248, 493, 4);
   lib::GfxSetColor(15);
   for (int k = 2; k <= kHelpListEntries; ++k) {
     lib::GfxText(list[static_cast<std::size_t>(k - 1)], 21, kTopicPitch * k - 9, 2);
@@ -36,14 +40,14 @@ void DrawTopicPanel(const std::array<std::string, kHelpListEntries>& list) {
 }
 
 void DrawTextPanel() {
-  board::FilledBox(256, 0, 1023, 500, 9);
-  board::FilledBox(261, 5, 1018, 495, 6);
-  board::FilledBox(263, 7, 1016, 493, 10);
+  Fill(256, 0, 1023, 500, 9);
+  Fill(261, 5, 1018, 495, 6);
+  Fill(263, 7, 1016, 493, 10);
 }
 
 // Only the inside of the text panel is repainted per page.
 void DrawPage(const std::array<std::string, kHelpPageSlots>& slots) {
-  board::FilledBox(263, 7, 1016, 493, 10);
+  Fill(263, 7, 1016, 493, 10);
   for (int k = 1; k <= kHelpPageSlots; ++k) {
     const std::string& line = slots[static_cast<std::size_t>(k - 1)];
     if (line.empty()) continue;
