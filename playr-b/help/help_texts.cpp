@@ -10,6 +10,7 @@ namespace {
 
 using shell::HelpPageText;
 using shell::HelpTopicVariant;
+using shell::JoinHelpText;
 
 // Types 12 and 23 are one game and share every page.
 constexpr std::string_view kTenFrames = "12 23";
@@ -285,8 +286,7 @@ constexpr HelpTopicVariant kTips[] = {
 
 // ---- topics 5 to 9 -----------------------------------------------------------------------
 
-constexpr HelpTopicVariant kSaving[] = {{"", shell::kSavingPuzzlesPages}};
-
+// Topics 6 and 7 are worded for this program, not taken from the common pages.
 constexpr HelpPageText kNewPuzzlePages[] = {
     "Press F3 or Alt-L to load a new puzzle of \n"
     "the same type. A full-screen list shows the\n"
@@ -315,24 +315,14 @@ constexpr HelpPageText kNewTypePages[] = {
 };
 constexpr HelpTopicVariant kNewType[] = {{"", kNewTypePages}};
 
-// The restart page; Step Scrambles adds how to clear a single word.
-#define PLAYRB_RESTART_TEXT                           \
-  "Press F5 or Alt-R to Re-Start the current\n"       \
-  "puzzle. If it was never saved, all the work\n"     \
-  "done on it is lost.\n"                             \
-  "If previously saved, the puzzle will be as\n"      \
-  "it was at the point it was saved, and only\n"      \
-  "the changes since then will be lost.\n"
-
-constexpr HelpPageText kRestartPages[] = {PLAYRB_RESTART_TEXT};
-constexpr HelpPageText kRestartPages06[] = {
-    PLAYRB_RESTART_TEXT
-    "\n"
-    "To clear a single word instead, press the\n"
-    "Spacebar on it.\n",
-};
-#undef PLAYRB_RESTART_TEXT
-constexpr HelpTopicVariant kRestart[] = {{"06", kRestartPages06}, {"", kRestartPages}};
+// Step Scrambles adds how to clear a single word to the common restart page.
+constexpr auto kRestartText06 = JoinHelpText(shell::kRestartingOpening,
+                                             "\n"
+                                             "To clear a single word instead, press the\n"
+                                             "Spacebar on it.\n");
+constexpr HelpPageText kRestartPages06[] = {kRestartText06.Page()};
+constexpr HelpTopicVariant kRestart[] = {{"06", kRestartPages06},
+                                         {"", shell::kRestartingPuzzlePages}};
 
 constexpr HelpTopicVariant kComplete[] = {{"", shell::kCompletingThePuzzlePages}};
 
@@ -428,50 +418,41 @@ constexpr HelpTopicVariant kTopic11[] = {
 };
 
 // The fixed lines of Show Errors; each game then says what it marks.
-#define PLAYRB_SHOW_ERRORS_TEXT                        \
-  "Press F9 or Alt-E to Show Errors, and the\n"        \
-  "computer will display in red any words in\n"        \
-  "the puzzle that are incorrectly placed, but\n"      \
-  "will not correct the errors for you.\n"             \
-  "\n"                                                 \
-  "Identified errors will be shown in red until\n"     \
-  "the word has been changed, and will then be\n"      \
-  "displayed normally.\n"                              \
-  "\n"                                                 \
-  "This option only marks the errors found at\n"       \
-  "the time you select it, not any other error\n"      \
-  "that may be entered afterward.\n"
+constexpr char kShowErrorsOpening[] =
+    "Press F9 or Alt-E to Show Errors, and the\n"
+    "computer will display in red any words in\n"
+    "the puzzle that are incorrectly placed, but\n"
+    "will not correct the errors for you.\n"
+    "\n"
+    "Identified errors will be shown in red until\n"
+    "the word has been changed, and will then be\n"
+    "displayed normally.\n"
+    "\n"
+    "This option only marks the errors found at\n"
+    "the time you select it, not any other error\n"
+    "that may be entered afterward.\n";
 
-constexpr HelpPageText kShowErrors06[] = {PLAYRB_SHOW_ERRORS_TEXT};
-constexpr HelpPageText kShowErrors12[] = {
-    PLAYRB_SHOW_ERRORS_TEXT
-    "\n"
-    "Only the wrong letters of the strikes are\n"
-    "marked; spares are not checked.\n",
-};
-constexpr HelpPageText kShowErrors17[] = {
-    PLAYRB_SHOW_ERRORS_TEXT
-    "\n"
-    "In Letter Morphs the wrong letters of each\n"
-    "word are marked.\n",
-};
-#undef PLAYRB_SHOW_ERRORS_TEXT
+constexpr auto kShowErrorsText12 = JoinHelpText(kShowErrorsOpening,
+                                                "\n"
+                                                "Only the wrong letters of the strikes are\n"
+                                                "marked; spares are not checked.\n");
+constexpr auto kShowErrorsText17 = JoinHelpText(kShowErrorsOpening,
+                                                "\n"
+                                                "In Letter Morphs the wrong letters of each\n"
+                                                "word are marked.\n");
+constexpr HelpPageText kShowErrors06[] = {kShowErrorsOpening};
+constexpr HelpPageText kShowErrors12[] = {kShowErrorsText12.Page()};
+constexpr HelpPageText kShowErrors17[] = {kShowErrorsText17.Page()};
 constexpr HelpTopicVariant kShowErrors[] = {
     {"06", kShowErrors06}, {kTenFrames, kShowErrors12}, {"17", kShowErrors17}};
 
-// ---- topics 1, 13 and 14 -----------------------------------------------------------------
-
-constexpr HelpTopicVariant kHelpWithHelp[] = {{"", shell::kHelpWithHelpPages}};
-constexpr HelpTopicVariant kOptionMenu[] = {{"", shell::kOptionMenuPages}};
-constexpr HelpTopicVariant kLeaving[] = {{"", shell::kLeavingTheProgramPages}};
-
 constexpr shell::HelpBook kHelpBookB{
     .topics = {{
-        {"Help with Help", kHelpWithHelp},
+        shell::kHelpWithHelpTopic,
         {"Puzzle Description", kDescription},
         {"Puzzle Instructions", kInstructions},
         {"Puzzle Solving Tips", kTips},
-        {"Saving Puzzles", kSaving},
+        shell::kSavingPuzzlesTopic,
         {"Selecting a New Puzzle", kNewPuzzle},
         {"Selecting a New Puzzle Type", kNewType},
         {"Re-Starting a Puzzle", kRestart},
@@ -479,8 +460,8 @@ constexpr shell::HelpBook kHelpBookB{
         {"Giving an Answer", kGiveAnswer},
         {"", kTopic11},
         {"Showing Errors", kShowErrors},
-        {"Displaying The Option Menu", kOptionMenu},
-        {"Leaving the Program", kLeaving},
+        shell::kOptionMenuTopic,
+        shell::kLeavingTheProgramTopic,
     }},
     .middlePage = shell::HelpMiddlePage::kDownThenUp,
     .fonts = shell::HelpFonts::kEntriesInCurrentFont,

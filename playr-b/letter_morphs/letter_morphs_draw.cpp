@@ -5,22 +5,20 @@
 #include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 #include "lib/strings.h"
+#include "shell/board/filled_box.h"
 #include "shell/dialogs/depth_box.h"
 
 namespace playrb {
 
 namespace {
 
+using shell::board::FilledBox;
+
 namespace colour = lib::colour;
 namespace rop = lib::rop;
 
 constexpr int kDepth = 36;
 constexpr int kNumberOffset = 90;  // the step numbers stand 2.5 cells left of the words
-
-void Box(int x1, int y1, int x2, int y2, int c) {
-  lib::GfxSetColor(c);
-  lib::GfxFillBox(x1, y1, x2, y2, rop::kSet);
-}
 
 }  // namespace
 
@@ -42,8 +40,8 @@ void DrawFrame17(const Board17& b, const Layout17& l) {
   const int bottom = b.rows * l.rowStep + 12 + top;
   shell::DrawDepthBox(left - kDepth, top - kDepth, right + kDepth, bottom + kDepth, kDepth,
                       colour::kBlack, colour::kRed);
-  Box(left, top, right, bottom, colour::kWhite);
-  Box(left + 2, top + 2, right - 2, bottom - 2, colour::kClear);
+  FilledBox(left, top, right, bottom, colour::kWhite);
+  FilledBox(left + 2, top + 2, right - 2, bottom - 2, colour::kClear);
 
   lib::GfxSetCharAdvance(kCellWidth17 / 2);
   lib::GfxSetColor(colour::kLightBlue);

@@ -6,7 +6,7 @@
 #include "lib/keyboard.h"
 #include "playr-b/letter_morphs/letter_morphs_draw.h"
 #include "playr-b/letter_morphs/letter_morphs_rules.h"
-#include "playr-b/solved_test.h"
+#include "shell/frame/judge_pass.h"
 
 namespace playrb {
 
@@ -83,7 +83,7 @@ class LetterMorphsEngine final : public shell::Engine {
 
   void ShowErrors(FrameContext&) override { ShowErrors17(g_.board, g_.layout); }
 
-  void EndPass(FrameContext&, Pass& pass) override { JudgeAtPassEnd(*this, pass); }
+  void EndPass(FrameContext&, Pass& pass) override { shell::JudgeAtPassEnd(*this, pass); }
 
   shell::SolvedState Evaluate() const override { return Evaluate17(g_.board); }
 

@@ -7,11 +7,14 @@
 #include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 #include "lib/strings.h"
+#include "shell/board/filled_box.h"
 #include "shell/fonts/draw_text.h"
 
 namespace playrb {
 
 namespace {
+
+using shell::board::FilledBox;
 
 namespace colour = lib::colour;
 namespace rop = lib::rop;
@@ -20,11 +23,6 @@ constexpr int kBaseX = 450;
 constexpr int kRowStep = 36;
 constexpr int kNumberAdvance = 7;
 constexpr int kGroupY = 120;
-
-void Box(int x1, int y1, int x2, int y2, int c, int op = rop::kSet) {
-  lib::GfxSetColor(c);
-  lib::GfxFillBox(x1, y1, x2, y2, op);
-}
 
 void Line(int x1, int y1, int x2, int y2) { lib::GfxLine(x1, y1, x2, y2, rop::kSet); }
 
@@ -47,12 +45,12 @@ void DrawDroppedLetters(const Board06& b, const Layout06& l, const std::string& 
   lib::GfxSetCharAdvance(cw / 2);
   const std::string underscores(static_cast<std::size_t>(n), '_');
   if (Differs(drawn, dropped, 0, n)) {
-    Box(cells.left + cw, kGroupY, cells.left + (n + 2) * cw, kGroupY + 20, colour::kGreen);
+    FilledBox(cells.left + cw, kGroupY, cells.left + (n + 2) * cw, kGroupY + 20, colour::kGreen);
     Large(underscores, cells.left + cw, kGroupY + 5, colour::kYellow);
     Large(dropped.substr(0, n), cells.left + cw + 1, kGroupY, colour::kWhite);
   }
   if (Differs(drawn, dropped, n, n)) {
-    Box(cells.left + (n + 3) * cw, kGroupY, 1023, kGroupY + 20, colour::kGreen);
+    FilledBox(cells.left + (n + 3) * cw, kGroupY, 1023, kGroupY + 20, colour::kGreen);
     Large(underscores, cells.left + (n + 3) * cw, kGroupY + 5, colour::kYellow);
     Large(dropped.substr(n, n), cells.left + (n + 3) * cw + 1, kGroupY, colour::kWhite);
   }
@@ -62,7 +60,7 @@ void DrawDroppedLetters(const Board06& b, const Layout06& l, const std::string& 
     const int xRight = l.x[3 * r - 2] + 35 * kCellWidth06 - 61;
     for (const auto& [at, x] : {std::pair{r - 1, xLeft}, std::pair{n + r - 1, xRight}}) {
       if (!Differs(drawn, dropped, at, 1)) continue;
-      Box(x - 17, y - 3, x + 10, y + 30, colour::kBlue);
+      FilledBox(x - 17, y - 3, x + 10, y + 30, colour::kBlue);
       Large(dropped.substr(static_cast<std::size_t>(at), 1), x - 10, y + 1, colour::kYellow);
     }
   }
@@ -98,15 +96,15 @@ void DrawFrame06(const Board06& b, const Layout06& l) {
   const int n = b.rows;
   const int top = l.top;
   const int bottom = top + kRowStep * n;
-  Box(442, 33, 1023, 180, colour::kGreen);
-  Box(442, 180, 1023, 767, colour::kRed);
+  FilledBox(442, 33, 1023, 180, colour::kGreen);
+  FilledBox(442, 180, 1023, 767, colour::kRed);
   lib::GfxSetColor(colour::kBlack);
   for (int i = 0; i <= 2; ++i) {
     Line(439 + i, 33, 439 + i, 767);
     Line(439, 177 + i, 1023, 177 + i);
   }
-  Box(447, top - 7, 1016, bottom - 2, colour::kWhite);
-  Box(451, top - 3, 1012, bottom - 6, colour::kBlue);
+  FilledBox(447, top - 7, 1016, bottom - 2, colour::kWhite);
+  FilledBox(451, top - 3, 1012, bottom - 6, colour::kBlue);
   lib::GfxSetColor(colour::kWhite);
   for (int t = 1; t < n; ++t) {
     Line(451, top + kRowStep * t - 5, 1012, top + kRowStep * t - 5);
@@ -135,7 +133,7 @@ void DrawBoard06(Board06& b, const Layout06& l, bool editing, Drawn06& drawn) {
   lib::GfxSetCharAdvance(kCellWidth06 / 2);
   for (int k = 1; k <= b.Words(); ++k) {
     if (drawn[k] == b.entries[k]) continue;
-    Box(l.x[k] - 2, l.y[k] - 3, l.x[k] + WordLength06(k) * kCellWidth06 - 1, l.y[k] + 30,
+    FilledBox(l.x[k] - 2, l.y[k] - 3, l.x[k] + WordLength06(k) * kCellWidth06 - 1, l.y[k] + 30,
         colour::kBlue);
     Large(b.entries[k], l.x[k], l.y[k] + 1, colour::kLightGreen);
   }
@@ -170,7 +168,7 @@ void ToggleCursor06(const Layout06& l, const Cursor06& c, bool on) {
     Large(underscores, x, y + 4, colour::kBlue);
   };
   const auto box = [&] {
-    Box(x - 2, y - 3, x + kCellWidth06 * length - 1, y + 30, colour::kLightCyan, rop::kXor);
+    FilledBox(x - 2, y - 3, x + kCellWidth06 * length - 1, y + 30, colour::kLightCyan, rop::kXor);
   };
   if (on) {
     if (c.Editing()) {

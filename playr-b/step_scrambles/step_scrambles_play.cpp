@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "playr-b/solved_test.h"
+#include "shell/frame/judge_pass.h"
 #include "shell/frame/solved_banner.h"
 
 namespace playrb {
@@ -93,7 +93,7 @@ class StepScramblesEngine final : public shell::Engine {
       DrawClueList06(g_.board, ctx.fontA, ctx.fontB);
       g_.clueRedraw = false;
     }
-    JudgeAtPassEnd(*this, pass);
+    shell::JudgeAtPassEnd(*this, pass);
   }
 
   shell::SolvedState Evaluate() const override { return Evaluate06(g_.board); }

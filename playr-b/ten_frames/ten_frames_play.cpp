@@ -3,10 +3,10 @@
 #include <string>
 
 #include "lib/keyboard.h"
-#include "playr-b/solved_test.h"
 #include "playr-b/ten_frames/ten_frames_draw.h"
 #include "playr-b/ten_frames/ten_frames_rules.h"
 #include "shell/frame/command_codes.h"
+#include "shell/frame/judge_pass.h"
 #include "shell/frame/solved_banner.h"
 
 namespace playrb {
@@ -75,7 +75,7 @@ class TenFramesEngine final : public shell::Engine {
 
   void ShowErrors(FrameContext&) override { ShowErrors12(g_.board); }
 
-  void EndPass(FrameContext&, Pass& pass) override { JudgeAtPassEnd(*this, pass); }
+  void EndPass(FrameContext&, Pass& pass) override { shell::JudgeAtPassEnd(*this, pass); }
 
   shell::SolvedState Evaluate() const override { return Evaluate12(g_.board); }
 

@@ -3,6 +3,7 @@
 #include "lib/keyboard.h"
 #include "playr-c/clues/clue_quotation_draw.h"
 #include "playr-c/clues/clue_sentence_draw.h"
+#include "shell/frame/judge_pass.h"
 #include "shell/frame/solved_banner.h"
 
 namespace playrc {
@@ -101,11 +102,7 @@ void ClueEngine::EndPass(shell::FrameContext&, shell::Pass& pass) {
   int key = pass.key == lib::kKeyReturn ? lib::kKeyCtrlRight : pass.key;
   MoveCursorClue(Board(), Rules(), cursor_, key);
   erasePending_ = key == lib::kKeyBackspace;
-  switch (Evaluate()) {
-    case shell::SolvedState::kSolved: pass.finished = true; break;
-    case shell::SolvedState::kWrong: pass.showErrors = true; break;
-    case shell::SolvedState::kOpen: break;
-  }
+  shell::JudgeAtPassEnd(*this, pass);
 }
 
 std::string ClueEngine::BrokenInvariant() const {

@@ -10,6 +10,7 @@ namespace {
 
 using shell::HelpPageText;
 using shell::HelpTopicVariant;
+using shell::JoinHelpText;
 
 // ---- topic 2, Puzzle Description ---------------------------------------------------------
 
@@ -388,6 +389,7 @@ constexpr HelpTopicVariant kTips[] = {
 
 // ---- topics 5 to 9 -----------------------------------------------------------------------
 
+// Topic 6 is worded for this program, not taken from the common page.
 constexpr HelpPageText kNewPuzzlePages[] = {
     "Press F3 or Alt-L to load a new puzzle of \n"
     "the same type. A full-screen list shows the\n"
@@ -400,17 +402,11 @@ constexpr HelpPageText kNewPuzzlePages[] = {
     "The puzzle in progress is not saved.\n",
 };
 
-constexpr HelpPageText kRestartPages[] = {
-    "Press F5 or Alt-R to Re-Start the current\n"
-    "puzzle. If it was never saved, all the work\n"
-    "done on it is lost.\n"
-    "If previously saved, the puzzle will be as\n"
-    "it was at the point it was saved, and only\n"
-    "the changes since then will be lost.\n"
-    "\n"
-    "To clear letters one at a time instead, use\n"
-    "the Spacebar or the Delete key on them.\n",
-};
+constexpr auto kRestartText = JoinHelpText(shell::kRestartingOpening,
+                                           "\n"
+                                           "To clear letters one at a time instead, use\n"
+                                           "the Spacebar or the Delete key on them.\n");
+constexpr HelpPageText kRestartPages[] = {kRestartText.Page()};
 
 constexpr HelpPageText kComplete05[] = {
     "The puzzle completes normally if you use all\n"
@@ -427,9 +423,7 @@ constexpr HelpPageText kComplete05[] = {
     "solution as many times as you like.\n",
 };
 
-constexpr HelpTopicVariant kSaving[] = {{"", shell::kSavingPuzzlesPages}};
 constexpr HelpTopicVariant kNewPuzzle[] = {{"", kNewPuzzlePages}};
-constexpr HelpTopicVariant kNewType[] = {{"", shell::kSelectingNewPuzzleTypePages}};
 constexpr HelpTopicVariant kRestart[] = {{"", kRestartPages}};
 constexpr HelpTopicVariant kComplete[] = {
     {"05 24", kComplete05},
@@ -503,31 +497,28 @@ constexpr HelpTopicVariant kTopic11[] = {
     {"05 24", kAnagram05, "Anagram the Draw Letters"},
 };
 
-#define PLAYRC_SHOW_ERRORS_TEXT                       \
-  "Press F9 or Alt-E to Show Errors, and the\n"       \
-  "computer will display in red any incorrect\n"      \
-  "letters in the entire puzzle, but will not\n"      \
-  "correct the errors for you.\n"                     \
-  "Identified errors will be shown in red until\n"    \
-  "the letter is changed, and then be displayed\n"    \
-  "normally, even if the newly entered letter \n"     \
-  "is also in error. \n"                              \
-  "This option only marks the errors found at\n"      \
-  "the time you select it, not any other error\n"     \
-  "that may be entered afterward.\n"
+constexpr char kShowErrorsText[] =
+    "Press F9 or Alt-E to Show Errors, and the\n"
+    "computer will display in red any incorrect\n"
+    "letters in the entire puzzle, but will not\n"
+    "correct the errors for you.\n"
+    "Identified errors will be shown in red until\n"
+    "the letter is changed, and then be displayed\n"
+    "normally, even if the newly entered letter \n"
+    "is also in error. \n"
+    "This option only marks the errors found at\n"
+    "the time you select it, not any other error\n"
+    "that may be entered afterward.\n";
 
-constexpr HelpPageText kShowErrors16[] = {PLAYRC_SHOW_ERRORS_TEXT};
+constexpr HelpPageText kShowErrors16[] = {kShowErrorsText};
 
-constexpr HelpPageText kShowErrors08[] = {
-    PLAYRC_SHOW_ERRORS_TEXT
-    "\n"
-    "In the word list, letters will only be shown\n"
-    "in red until the word is changed or until \n"
-    "the displayed words change due to movement\n"
-    "past either end of the clue display.\n",
-};
-
-#undef PLAYRC_SHOW_ERRORS_TEXT
+constexpr auto kShowErrorsText08 = JoinHelpText(kShowErrorsText,
+                                                "\n"
+                                                "In the word list, letters will only be shown\n"
+                                                "in red until the word is changed or until \n"
+                                                "the displayed words change due to movement\n"
+                                                "past either end of the clue display.\n");
+constexpr HelpPageText kShowErrors08[] = {kShowErrorsText08.Page()};
 
 constexpr HelpPageText kErase05[] = {
     "Press F9 or Alt-E to Erase the Current Entry\n"
@@ -550,28 +541,22 @@ constexpr HelpTopicVariant kTopic12[] = {
     {"05 24", kErase05, "Erasing the Current Entry"},
 };
 
-// ---- topics 1, 13 and 14 -----------------------------------------------------------------
-
-constexpr HelpTopicVariant kHelpWithHelp[] = {{"", shell::kHelpWithHelpPages}};
-constexpr HelpTopicVariant kOptionMenu[] = {{"", shell::kOptionMenuPages}};
-constexpr HelpTopicVariant kLeaving[] = {{"", shell::kLeavingTheProgramPages}};
-
 constexpr shell::HelpBook kHelpBookC{
     .topics = {{
-        {"Help with Help", kHelpWithHelp},
+        shell::kHelpWithHelpTopic,
         {"Puzzle Description", kDescription},
         {"Puzzle Instructions", kInstructions},
         {"Puzzle Solving Tips", kTips},
-        {"Saving Puzzles", kSaving},
+        shell::kSavingPuzzlesTopic,
         {"Selecting a New Puzzle", kNewPuzzle},
-        {"Selecting a New Puzzle Type", kNewType},
+        shell::kSelectingNewPuzzleTypeTopic,
         {"Re-Starting a Puzzle", kRestart},
         {"Completing the Puzzle", kComplete},
         {"", kTopic10},
         {"", kTopic11},
         {"", kTopic12},
-        {"Displaying The Option Menu", kOptionMenu},
-        {"Leaving the Program", kLeaving},
+        shell::kOptionMenuTopic,
+        shell::kLeavingTheProgramTopic,
     }},
     .middlePage = shell::HelpMiddlePage::kDownThenUp,
     .fonts = shell::HelpFonts::kEntriesInCurrentFont,

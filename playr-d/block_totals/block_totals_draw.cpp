@@ -6,6 +6,7 @@
 #include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 #include "lib/strings.h"
+#include "shell/board/filled_box.h"
 
 namespace playrd {
 
@@ -14,13 +15,10 @@ namespace rop = lib::rop;
 
 namespace {
 
+using shell::board::FilledBox;
+
 constexpr int kSmallAdvance = 8;
 constexpr int kMarkPitch = 11;
-
-void Fill(int x1, int y1, int x2, int y2, int colour, int op = rop::kSet) {
-  lib::GfxSetColor(colour);
-  lib::GfxFillBox(x1, y1, x2, y2, op);
-}
 
 void RegisterFont(const shell::FontArray& font, int rows) {
   lib::GfxSetFont(std::span<const std::int16_t>(font), 0, rows, shell::kFontBytesPerGlyph);
@@ -61,15 +59,15 @@ int MarkY01(int y, int d) { return y + kMarkPitch * ((d - 1) / 3); }
 void DrawBoard01(shell::FrameContext& ctx, const BlockTotals& b, const Layout01& l) {
   const Grid& g = b.grid;
   RegisterFont(ctx.fontA, shell::kFontARows);  // as the header bar leaves it
-  Fill(0, 33, 1023, 767, col::kRed);
+  FilledBox(0, 33, 1023, 767, col::kRed);
   lib::GfxSetCharAdvance(kCellWidth01 / 2);
   const int x1 = l.rowX - 7;
   const int y1 = l.Y(1);
   const int x2 = l.rowX + kCellWidth01 * g.cols - 10;
   const int y2 = l.Y(g.rows) + 33;
-  Fill(x1 - 4, y1 - 4, x2 + 4, y2 + 4, col::kWhite);
-  Fill(x1 - 2, y1 - 2, x2 + 2, y2 + 2, col::kDarkGrey);
-  Fill(x1, y1, x2, y2, col::kBlue);
+  FilledBox(x1 - 4, y1 - 4, x2 + 4, y2 + 4, col::kWhite);
+  FilledBox(x1 - 2, y1 - 2, x2 + 2, y2 + 2, col::kDarkGrey);
+  FilledBox(x1, y1, x2, y2, col::kBlue);
   lib::GfxSetColor(col::kDarkGrey);
   for (int c = 2; c <= g.cols; ++c) {
     const int x = l.X(c);
@@ -85,7 +83,7 @@ void DrawBoard01(shell::FrameContext& ctx, const BlockTotals& b, const Layout01&
     if (b.IsBox(k)) {
       DrawDigit01(b, l, k, b.Player(k), col::kLightGreen);
     } else {
-      Fill(l.X(g.ColOf(k)) - 7, l.Y(g.RowOf(k)), l.X(g.ColOf(k)) + 26, l.Y(g.RowOf(k)) + 33,
+      FilledBox(l.X(g.ColOf(k)) - 7, l.Y(g.RowOf(k)), l.X(g.ColOf(k)) + 26, l.Y(g.RowOf(k)) + 33,
            col::kBlack, rop::kReplace);
     }
   }
@@ -109,13 +107,13 @@ void DrawBoard01(shell::FrameContext& ctx, const BlockTotals& b, const Layout01&
 void ToggleCursor01(const BlockTotals& b, const Layout01& l, int cell) {
   const int x = l.X(b.grid.ColOf(cell));
   const int y = l.Y(b.grid.RowOf(cell));
-  Fill(x - 7, y, x + 26, y + 33, col::kLightCyan, rop::kXor);
+  FilledBox(x - 7, y, x + 26, y + 33, col::kLightCyan, rop::kXor);
 }
 
 void EraseCell01(const BlockTotals& b, const Layout01& l, int cell) {
   const int x = l.X(b.grid.ColOf(cell));
   const int y = l.Y(b.grid.RowOf(cell));
-  Fill(x - 7, y, x + 26, y + 33, col::kBlue, rop::kReplace);
+  FilledBox(x - 7, y, x + 26, y + 33, col::kBlue, rop::kReplace);
 }
 
 void DrawDigit01(const BlockTotals& b, const Layout01& l, int cell, char digit, int colour) {

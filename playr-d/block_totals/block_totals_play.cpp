@@ -5,6 +5,7 @@
 #include "playr-d/block_totals/block_totals_draw.h"
 #include "playr-d/block_totals/block_totals_rules.h"
 #include "playr-d/grid/box_cursor.h"
+#include "shell/frame/judge_pass.h"
 
 namespace playrd {
 
@@ -84,9 +85,7 @@ class BlockTotalsEngine final : public shell::Engine {
                       .words = b_.groups,
                       .status = b_.groupStatus});
     pass.slideKey = pass.key;
-    const shell::SolvedState state = Evaluate01(b_);
-    if (state == shell::SolvedState::kSolved) pass.finished = true;
-    if (state == shell::SolvedState::kWrong) pass.showErrors = true;
+    shell::TakeSolvedState(Evaluate01(b_), pass);
   }
 
   std::string BrokenInvariant() const override {

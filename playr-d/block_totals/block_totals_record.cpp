@@ -1,6 +1,7 @@
 #include "playr-d/block_totals/block_totals_record.h"
 
 #include "lib/strings.h"
+#include "shell/board/text_rows.h"
 #include "shell/stored/record_fields.h"
 
 namespace playrd {
@@ -23,25 +24,15 @@ constexpr int kMaxSum = 99;
 bool IsDigit(char c) { return c >= '1' && c <= '9'; }
 
 int Sum(const std::vector<std::string>& rows, const Grid& g, int cell) {
-  const unsigned char v = static_cast<unsigned char>(
-      rows[static_cast<std::size_t>(g.RowOf(cell) - 1)][static_cast<std::size_t>(g.ColOf(cell) - 1)]);
+  const unsigned char v = static_cast<unsigned char>(shell::board::GridChar(rows, g, cell));
   return v > kMaxSum ? 0 : v;
 }
 
 }  // namespace
 
-char BlockTotals::Solution(int cell) const {
-  return solution[static_cast<std::size_t>(grid.RowOf(cell) - 1)]
-                 [static_cast<std::size_t>(grid.ColOf(cell) - 1)];
-}
-char BlockTotals::Player(int cell) const {
-  return player[static_cast<std::size_t>(grid.RowOf(cell) - 1)]
-               [static_cast<std::size_t>(grid.ColOf(cell) - 1)];
-}
-void BlockTotals::SetPlayer(int cell, char c) {
-  player[static_cast<std::size_t>(grid.RowOf(cell) - 1)]
-        [static_cast<std::size_t>(grid.ColOf(cell) - 1)] = c;
-}
+char BlockTotals::Solution(int cell) const { return shell::board::GridChar(solution, grid, cell); }
+char BlockTotals::Player(int cell) const { return shell::board::GridChar(player, grid, cell); }
+void BlockTotals::SetPlayer(int cell, char c) { shell::board::SetGridChar(player, grid, cell, c); }
 int BlockTotals::AcrossSum(int cell) const { return Sum(acrossSums, grid, cell); }
 int BlockTotals::DownSum(int cell) const { return Sum(downSums, grid, cell); }
 

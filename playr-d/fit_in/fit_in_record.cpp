@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lib/strings.h"
+#include "shell/board/text_rows.h"
 #include "shell/stored/record_fields.h"
 
 namespace playrd {
@@ -67,20 +68,9 @@ int RunLength(const FitInPuzzle& p, int start, int length, int dir) {
 
 }  // namespace
 
-char FitInPuzzle::Solution(int cell) const {
-  return solution[static_cast<std::size_t>(grid.RowOf(cell) - 1)]
-                 [static_cast<std::size_t>(grid.ColOf(cell) - 1)];
-}
-
-char FitInPuzzle::Player(int cell) const {
-  return player[static_cast<std::size_t>(grid.RowOf(cell) - 1)]
-               [static_cast<std::size_t>(grid.ColOf(cell) - 1)];
-}
-
-void FitInPuzzle::SetPlayer(int cell, char c) {
-  player[static_cast<std::size_t>(grid.RowOf(cell) - 1)]
-        [static_cast<std::size_t>(grid.ColOf(cell) - 1)] = c;
-}
+char FitInPuzzle::Solution(int cell) const { return shell::board::GridChar(solution, grid, cell); }
+char FitInPuzzle::Player(int cell) const { return shell::board::GridChar(player, grid, cell); }
+void FitInPuzzle::SetPlayer(int cell, char c) { shell::board::SetGridChar(player, grid, cell, c); }
 
 bool FitInPuzzle::IsEntry(char c) const { return IsEntryOf(c, digits); }
 

@@ -4,6 +4,7 @@
 
 #include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
+#include "shell/board/filled_box.h"
 #include "shell/fonts/draw_text.h"
 
 namespace playrd {
@@ -13,13 +14,10 @@ namespace rop = lib::rop;
 
 namespace {
 
+using shell::board::FilledBox;
+
 constexpr int kBox = 22;
 constexpr char kBlocked = '\xF9';
-
-void Fill(int x1, int y1, int x2, int y2, int colour, int op = rop::kSet) {
-  lib::GfxSetColor(colour);
-  lib::GfxFillBox(x1, y1, x2, y2, op);
-}
 
 }  // namespace
 
@@ -36,14 +34,14 @@ void DrawTwoPanelScreen(const shell::FontArray& fontB, const PanelGrid& g,
   const int x2 = g.X(rows, 1) + cols * kBox - 6;
   const int y2 = g.Y(rows) + kRowPitch02 - 4;
 
-  Fill(0, 33, e, 767, col::kBlue);
-  Fill(e, 33, 1023, 767, col::kRed);
+  FilledBox(0, 33, e, 767, col::kBlue);
+  FilledBox(e, 33, 1023, 767, col::kRed);
   lib::GfxSetColor(col::kBlack);
   for (int x = e - 1; x <= e + 1; ++x) lib::GfxLine(x, 33, x, 767, rop::kSet);
 
-  Fill(x1 - 5, y1 - 5, x2 + 5, y2 + 5, col::kWhite);
-  Fill(x1 - 3, y1 - 3, x2 + 3, y2 + 3, col::kBlack);
-  Fill(x1, y1, x2, y2, col::kBlue);
+  FilledBox(x1 - 5, y1 - 5, x2 + 5, y2 + 5, col::kWhite);
+  FilledBox(x1 - 3, y1 - 3, x2 + 3, y2 + 3, col::kBlack);
+  FilledBox(x1, y1, x2, y2, col::kBlue);
 
   lib::GfxSetColor(col::kBlack);
   for (int i = 2; i <= cols; ++i) {
@@ -64,7 +62,7 @@ void DrawTwoPanelScreen(const shell::FontArray& fontB, const PanelGrid& g,
       const int x = g.X(r, c);
       const int y = g.Y(r);
       if (solution[ri][ci] == kBlocked) {
-        Fill(x - 3, y - 1, x + kBox - 6, y + kRowPitch02 - 4, col::kBlack, rop::kReplace);
+        FilledBox(x - 3, y - 1, x + kBox - 6, y + kRowPitch02 - 4, col::kBlack, rop::kReplace);
       } else {
         lib::GfxSetColor(col::kLightGreen);
         lib::GfxTextLarge(std::string(1, player[ri][ci]), x, y - 1, rop::kSet);
@@ -76,13 +74,13 @@ void DrawTwoPanelScreen(const shell::FontArray& fontB, const PanelGrid& g,
 void ToggleBoxCursor(const PanelGrid& g, int row, int col) {
   const int x = g.X(row, col);
   const int y = g.Y(row);
-  Fill(x - 3, y - 1, x + 16, y + 23, col::kLightCyan, rop::kXor);
+  FilledBox(x - 3, y - 1, x + 16, y + 23, col::kLightCyan, rop::kXor);
 }
 
 void EraseBox(const PanelGrid& g, int row, int col) {
   const int x = g.X(row, col);
   const int y = g.Y(row);
-  Fill(x - 3, y - 1, x + 16, y + 23, col::kBlue, rop::kReplace);
+  FilledBox(x - 3, y - 1, x + 16, y + 23, col::kBlue, rop::kReplace);
 }
 
 void DrawBoxCharacter(const PanelGrid& g, int row, int col, char c, int colour, int dy) {

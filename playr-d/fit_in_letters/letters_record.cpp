@@ -35,11 +35,6 @@ std::array<int, 26> Copies(const std::string& letters) {
 
 }  // namespace
 
-void FitInLetters::SetPlayer(int cell, char c) {
-  player[static_cast<std::size_t>(grid.RowOf(cell) - 1)]
-        [static_cast<std::size_t>(grid.ColOf(cell) - 1)] = c;
-}
-
 std::vector<std::string> LetterLines19(const std::string& sortedLetters, int& widest) {
   const std::array<int, 26> copies = Copies(sortedLetters);
   widest = *std::max_element(copies.begin(), copies.end());

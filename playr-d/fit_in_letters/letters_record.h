@@ -8,6 +8,7 @@
 
 #include "playr-d/fit_in/fit_in_layout.h"
 #include "playr-d/grid/grid_records.h"
+#include "shell/board/text_rows.h"
 
 namespace playrd {
 
@@ -30,20 +31,14 @@ struct FitInLetters {
   int widest = 0;                     // k: the most copies of one letter
   std::string title;
 
-  char Solution(int cell) const { return At(solution, cell); }
-  char Given(int cell) const { return At(given, cell); }
-  char Player(int cell) const { return At(player, cell); }
-  void SetPlayer(int cell, char c);
+  char Solution(int cell) const { return shell::board::GridChar(solution, grid, cell); }
+  char Given(int cell) const { return shell::board::GridChar(given, grid, cell); }
+  char Player(int cell) const { return shell::board::GridChar(player, grid, cell); }
+  void SetPlayer(int cell, char c) { shell::board::SetGridChar(player, grid, cell, c); }
   // An open box takes the player's letters; every other cell slides the cursor on.
   bool IsOpen(int cell) const { return grid.Holds(cell) && Given(cell) == ' '; }
   bool IsEmptyOpen(int cell) const { return IsOpen(cell) && Player(cell) == ' '; }
   int LetterCount() const { return static_cast<int>(letters.size()); }
-
- private:
-  char At(const std::vector<std::string>& rows, int cell) const {
-    return rows[static_cast<std::size_t>(grid.RowOf(cell) - 1)]
-               [static_cast<std::size_t>(grid.ColOf(cell) - 1)];
-  }
 };
 
 // The list lines of a sorted letter list: each as many whole groups of equal letters, one

@@ -9,6 +9,7 @@ namespace {
 
 using shell::HelpPageText;
 using shell::HelpTopicVariant;
+using shell::JoinHelpText;
 
 // ---- topic 2, Puzzle Description ---------------------------------------------------------
 
@@ -255,22 +256,12 @@ constexpr HelpTopicVariant kTips[] = {
 
 // ---- topics 5 to 9 -----------------------------------------------------------------------
 
-constexpr HelpTopicVariant kSaving[] = {{"", shell::kSavingPuzzlesPages}};
-constexpr HelpTopicVariant kNewPuzzle[] = {{"", shell::kSelectingNewPuzzlePages}};
-constexpr HelpTopicVariant kNewType[] = {{"", shell::kSelectingNewPuzzleTypePages}};
-
 // Clearing is done box by box here: Return only moves on.
-constexpr HelpPageText kRestartPages[] = {
-    "Press F5 or Alt-R to Re-Start the current\n"
-    "puzzle. If it was never saved, all the work\n"
-    "done on it is lost.\n"
-    "If previously saved, the puzzle will be as\n"
-    "it was at the point it was saved, and only\n"
-    "the changes since then will be lost.\n"
-    "\n"
-    "To clear single boxes instead, use the\n"
-    "Spacebar on them, one at a time.\n",
-};
+constexpr auto kRestartText = JoinHelpText(shell::kRestartingOpening,
+                                           "\n"
+                                           "To clear single boxes instead, use the\n"
+                                           "Spacebar on them, one at a time.\n");
+constexpr HelpPageText kRestartPages[] = {kRestartText.Page()};
 constexpr HelpTopicVariant kRestart[] = {{"", kRestartPages}};
 constexpr HelpTopicVariant kComplete[] = {{"", shell::kCompletingThePuzzlePages}};
 
@@ -428,28 +419,22 @@ constexpr HelpTopicVariant kTopic12[] = {
     {"19", kShowErrors19},
 };
 
-// ---- topics 1, 13 and 14 -----------------------------------------------------------------
-
-constexpr HelpTopicVariant kHelpWithHelp[] = {{"", shell::kHelpWithHelpPages}};
-constexpr HelpTopicVariant kOptionMenu[] = {{"", shell::kOptionMenuPages}};
-constexpr HelpTopicVariant kLeaving[] = {{"", shell::kLeavingTheProgramPages}};
-
 constexpr shell::HelpBook kHelpBookD{
     .topics = {{
-        {"Help with Help", kHelpWithHelp},
+        shell::kHelpWithHelpTopic,
         {"Puzzle Description", kDescription},
         {"Puzzle Instructions", kInstructions},
         {"Puzzle Solving Tips", kTips},
-        {"Saving Puzzles", kSaving},
-        {"Selecting a New Puzzle", kNewPuzzle},
-        {"Selecting a New Puzzle Type", kNewType},
+        shell::kSavingPuzzlesTopic,
+        shell::kSelectingNewPuzzleTopic,
+        shell::kSelectingNewPuzzleTypeTopic,
         {"Re-Starting a Puzzle", kRestart},
         {"Completing the Puzzle", kComplete},
         {"", kTopic10},
         {"", kTopic11},
         {"Showing Errors", kTopic12},
-        {"Displaying The Option Menu", kOptionMenu},
-        {"Leaving the Program", kLeaving},
+        shell::kOptionMenuTopic,
+        shell::kLeavingTheProgramTopic,
     }},
     .middlePage = shell::HelpMiddlePage::kDownThenUp,
     .fonts = shell::HelpFonts::kCurrentFontOnly,

@@ -10,6 +10,7 @@
 #include "playr-e/common/check_solved.h"
 #include "playr-e/common/messages.h"
 #include "playr-e/common/text_rows.h"
+#include "shell/frame/judge_pass.h"
 #include "shell/frame/solved_banner.h"
 
 namespace playre {
@@ -102,7 +103,7 @@ class ColumnPickEngine final : public shell::Engine {
     }
   }
 
-  void EndPass(FrameContext&, Pass& pass) override { JudgeAtEndOfPass(*this, pass); }
+  void EndPass(FrameContext&, Pass& pass) override { shell::JudgeAtPassEnd(*this, pass); }
 
   shell::SolvedState Evaluate() const override {
     return CheckSolved(SolvedRule::kLetters, game_.rowCount, game_.rowWidth, game_.player, game_.solution);

@@ -38,17 +38,4 @@ shell::SolvedState CheckSolved(SolvedRule rule, int rowCount, int rowWidth,
   return shell::SolvedState::kSolved;
 }
 
-void JudgeAtEndOfPass(const shell::Engine& engine, shell::Pass& pass) {
-  switch (engine.Evaluate()) {
-    case shell::SolvedState::kSolved:
-      pass.finished = true;
-      break;
-    case shell::SolvedState::kWrong:
-      pass.showErrors = true;
-      break;
-    case shell::SolvedState::kOpen:
-      break;
-  }
-}
-
 }  // namespace playre

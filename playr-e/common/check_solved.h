@@ -21,8 +21,4 @@ shell::SolvedState CheckSolved(SolvedRule rule, int rowCount, int rowWidth,
                                std::span<const std::string> player,
                                std::span<const std::string> solution);
 
-// At the end of every pass, after the common command keys: a solved board ends the puzzle
-// (the frame deletes the files and draws the banner), a full but wrong one shows its errors.
-void JudgeAtEndOfPass(const shell::Engine& engine, shell::Pass& pass);
-
 }  // namespace playre

@@ -6,6 +6,7 @@
 #include "lib/gfx/gfx.h"
 #include "playr-e/common/text_rows.h"
 #include "playr-e/drop_lines/drop_lines_rules.h"
+#include "shell/board/filled_box.h"
 #include "shell/dialogs/depth_box.h"
 #include "shell/fonts/draw_text.h"
 
@@ -16,10 +17,7 @@ namespace rop = lib::rop;
 
 namespace {
 
-void Box(int x1, int y1, int x2, int y2, int c) {
-  lib::GfxSetColor(c);
-  lib::GfxFillBox(x1, y1, x2, y2, rop::kSet);
-}
+using shell::board::FilledBox;
 
 void Line(int x1, int y1, int x2, int y2, int c) {
   lib::GfxSetColor(c);
@@ -36,7 +34,7 @@ void Text(std::string_view text, int x, int y, int c) {
 void DrawScore(int score, int y, int boxTop, int boxBottom) {
   const std::string text = ScoreText07(score);
   const int extra = 24 * (static_cast<int>(text.size()) - 2);
-  Box(kWordX07 + 310 - extra, boxTop, kWordX07 + 370, boxBottom, colour::kBlue);
+  FilledBox(kWordX07 + 310 - extra, boxTop, kWordX07 + 370, boxBottom, colour::kBlue);
   Text(text, kWordX07 + 318 - extra, y, colour::kLightGreen);
 }
 
@@ -44,12 +42,12 @@ void DrawScore(int score, int y, int boxTop, int boxBottom) {
 
 void DrawFrame07() {
   shell::DrawDepthBox(55, 71, 1005, 680, 36, colour::kBlack, colour::kRed);
-  Box(90, 106, 970, 645, colour::kBlack);
-  Box(93, 109, 967, 593, colour::kWhite);
-  Box(561, 109, 967, 642, colour::kWhite);
-  Box(95, 111, 965, 591, colour::kBlue);
-  Box(563, 111, 965, 640, colour::kBlue);
-  Box(575, 599, 857, 640, colour::kBlue);
+  FilledBox(90, 106, 970, 645, colour::kBlack);
+  FilledBox(93, 109, 967, 593, colour::kWhite);
+  FilledBox(561, 109, 967, 642, colour::kWhite);
+  FilledBox(95, 111, 965, 591, colour::kBlue);
+  FilledBox(563, 111, 965, 640, colour::kBlue);
+  FilledBox(575, 599, 857, 640, colour::kBlue);
   lib::GfxSetCharAdvance(12);
   Text("Total Score", 601, 607, colour::kCyan);
   for (int i = 1; i <= kLines07; ++i) {
@@ -81,10 +79,10 @@ void DrawBoard07(const DropLines& game, int currentLine) {
       const int x = kGridX07 + kSquarePitch07 * (j - 1);
       const char t = RowChar(std::span(&game.workRows[k], 1), 1, j);
       if (t == kBlock07) {
-        Box(x - 11, y - 7, x + 28, y + 34, colour::kGrey);
+        FilledBox(x - 11, y - 7, x + 28, y + 34, colour::kGrey);
         continue;
       }
-      Box(x - 11, y - 7, x + 28, y + 34, colour::kBlue);
+      FilledBox(x - 11, y - 7, x + 28, y + 34, colour::kBlue);
       if (EmptySquare07(t)) continue;
       int c = t == RowChar(std::span(&game.puzzleRows[k], 1), 1, j) ? colour::kLightRed
                                                                      : colour::kYellow;
@@ -96,7 +94,7 @@ void DrawBoard07(const DropLines& game, int currentLine) {
       Text(std::string(1, t), x, y, c);
     }
     lib::GfxSetCharAdvance(kCellWidth07 / 2);
-    Box(kWordX07 - 11, y - 7, kWordX07 + 268, y + 34, colour::kBlue);
+    FilledBox(kWordX07 - 11, y - 7, kWordX07 + 268, y + 34, colour::kBlue);
     Text(game.playerWords[k], kWordX07, y, colour::kLightGreen);
     DrawScore(scores[k], y, y - 7, y + 34);
   }
@@ -116,7 +114,7 @@ void DrawWordLetter07(int position, char letter) {
   const int line = (position - 1) / kSquares07 + 1;
   const int x = CursorX07((position - 1) % kSquares07 + 1);
   const int y = LineY07(line);
-  Box(x - 6, y - 7, x + 19, y + 34, colour::kBlue);
+  FilledBox(x - 6, y - 7, x + 19, y + 34, colour::kBlue);
   if (letter != ' ') {
     lib::GfxSetCharAdvance(kCellWidth07 / 2);
     Text(std::string(1, letter), x, y, colour::kLightGreen);

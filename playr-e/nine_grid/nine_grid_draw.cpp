@@ -4,6 +4,7 @@
 
 #include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
+#include "shell/board/filled_box.h"
 #include "shell/dialogs/depth_box.h"
 
 namespace playre {
@@ -13,13 +14,10 @@ namespace rop = lib::rop;
 
 namespace {
 
+using shell::board::FilledBox;
+
 constexpr int kX0 = 355;
 constexpr int kY0 = 203;
-
-void Box(int x1, int y1, int x2, int y2, int c, int op = rop::kSet) {
-  lib::GfxSetColor(c);
-  lib::GfxFillBox(x1, y1, x2, y2, op);
-}
 
 void WhiteLine(int x1, int y1, int x2, int y2) {
   lib::GfxSetColor(colour::kWhite);
@@ -41,15 +39,15 @@ void DrawDigit13(int row, int col, char digit, int colour) {
 void DrawSquare13(int row, int col, char digit, int colour) {
   const int x = SquareX13(col);
   const int y = SquareY13(row);
-  Box(x - 6, y - 2, x + 32, y + 36, colour::kBlue);
+  FilledBox(x - 6, y - 2, x + 32, y + 36, colour::kBlue);
   DrawDigit13(row, col, digit, colour);
 }
 
 void DrawBoard13(const NineGrid& game) {
   shell::DrawDepthBox(307, 159, 753, 603, 36, colour::kBlack, colour::kRed);
-  Box(343, 195, 717, 567, colour::kBlack);
-  Box(346, 198, 714, 564, colour::kWhite);
-  Box(349, 201, 711, 561, colour::kBlue);
+  FilledBox(343, 195, 717, 567, colour::kBlack);
+  FilledBox(346, 198, 714, 564, colour::kWhite);
+  FilledBox(349, 201, 711, 561, colour::kBlue);
   for (int f = 1; f <= 8; ++f) {
     const int y = kY0 + 40 * f - 3 + (f > 3 ? 1 : 0) + (f > 6 ? 1 : 0);
     WhiteLine(346, y, 714, y);
@@ -73,7 +71,7 @@ void DrawBoard13(const NineGrid& game) {
 void ToggleCursor13(int position) {
   const int x = SquareX13((position - 1) % 9 + 1);
   const int y = SquareY13((position - 1) / 9 + 1);
-  Box(x - 6, y - 2, x + 32, y + 36, colour::kLightCyan, rop::kXor);
+  FilledBox(x - 6, y - 2, x + 32, y + 36, colour::kLightCyan, rop::kXor);
 }
 
 }  // namespace playre

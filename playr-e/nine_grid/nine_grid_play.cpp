@@ -9,6 +9,7 @@
 #include "playr-e/common/messages.h"
 #include "playr-e/nine_grid/nine_grid_draw.h"
 #include "playr-e/nine_grid/nine_grid_rules.h"
+#include "shell/frame/judge_pass.h"
 
 namespace playre {
 
@@ -74,7 +75,7 @@ class NineGridEngine final : public shell::Engine {
     }
   }
 
-  void EndPass(FrameContext&, Pass& pass) override { JudgeAtEndOfPass(*this, pass); }
+  void EndPass(FrameContext&, Pass& pass) override { shell::JudgeAtPassEnd(*this, pass); }
 
   shell::SolvedState Evaluate() const override {
     return CheckSolved(SolvedRule::kFilled, 9, 9, std::span(game_.player).subspan(1),

@@ -11,6 +11,7 @@
 #include "playr-e/common/text_rows.h"
 #include "playr-e/pairs/pairs_draw.h"
 #include "playr-e/pairs/pairs_record.h"
+#include "shell/frame/judge_pass.h"
 #include "shell/frame/solved_banner.h"
 
 namespace playre {
@@ -140,7 +141,7 @@ class PairsEngine final : public shell::Engine {
     shell::SelectFontB(ctx);
   }
 
-  void EndPass(FrameContext&, Pass& pass) override { JudgeAtEndOfPass(*this, pass); }
+  void EndPass(FrameContext&, Pass& pass) override { shell::JudgeAtPassEnd(*this, pass); }
 
   shell::SolvedState Evaluate() const override {
     return CheckSolved(SolvedRule::kLetters, game_.rowCount, game_.rowWidth, game_.player,

@@ -10,6 +10,7 @@ namespace {
 
 using shell::HelpPageText;
 using shell::HelpTopicVariant;
+using shell::JoinHelpText;
 
 // ---- topic 2, Puzzle Description ---------------------------------------------------------
 
@@ -154,56 +155,50 @@ constexpr HelpTopicVariant kInstructions[] = {{"", kInstructionPages}};
 
 // ---- topic 4, Puzzle Solving Tips --------------------------------------------------------
 
-#define PLAYRF_COMMON_TIPS                          \
-  "First scan the puzzle line by line and\n"        \
-  "column by column: some words are easily\n"       \
-  "found that way. Words hidden backwards or\n"     \
-  "diagonally are harder to find, so look for\n"    \
-  "particular letters of a word, above all the\n"   \
-  "uncommon ones, and check whether the letters\n"  \
-  "next to them form the word.\n"                   \
-  "\n"                                              \
-  "When scanning finds no more, search for one\n"  \
-  "word at a time.\n"
-
-constexpr HelpPageText kTips14[] = {PLAYRF_COMMON_TIPS};
-
-constexpr HelpPageText kTips25[] = {
-    PLAYRF_COMMON_TIPS
+constexpr char kCommonTips[] =
+    "First scan the puzzle line by line and\n"
+    "column by column: some words are easily\n"
+    "found that way. Words hidden backwards or\n"
+    "diagonally are harder to find, so look for\n"
+    "particular letters of a word, above all the\n"
+    "uncommon ones, and check whether the letters\n"
+    "next to them form the word.\n"
     "\n"
-    "The words loop from top to bottom and from\n"
-    "side to side, so look for a distinctive part\n"
-    "of a word and check whether the whole word\n"
-    "is at that spot.\n",
-};
+    "When scanning finds no more, search for one\n"
+    "word at a time.\n";
 
-constexpr HelpPageText kTips26[] = {
-    PLAYRF_COMMON_TIPS
-    "\n"
-    "Some words curve, so look for a distinctive\n"
-    "part of a word and check whether the rest of\n"
-    "it is attached in another direction.\n",
-};
+constexpr HelpPageText kTips14[] = {kCommonTips};
 
-constexpr HelpPageText kTips27[] = {
-    PLAYRF_COMMON_TIPS
-    "\n"
-    "The list is anagrammed, but the words are\n"
-    "not anagrammed in the puzzle. Think of words\n"
-    "that match the category or title and check\n"
-    "whether they are in the list.\n",
-};
+constexpr auto kTipsText25 = JoinHelpText(kCommonTips,
+                                          "\n"
+                                          "The words loop from top to bottom and from\n"
+                                          "side to side, so look for a distinctive part\n"
+                                          "of a word and check whether the whole word\n"
+                                          "is at that spot.\n");
+constexpr HelpPageText kTips25[] = {kTipsText25.Page()};
 
-constexpr HelpPageText kTips28[] = {
-    PLAYRF_COMMON_TIPS
-    "\n"
-    "There is no word list, so think of words\n"
-    "that MAY be in the puzzle. The found words\n"
-    "are shown in alphabetical order, which also\n"
-    "helps.\n",
-};
+constexpr auto kTipsText26 = JoinHelpText(kCommonTips,
+                                          "\n"
+                                          "Some words curve, so look for a distinctive\n"
+                                          "part of a word and check whether the rest of\n"
+                                          "it is attached in another direction.\n");
+constexpr HelpPageText kTips26[] = {kTipsText26.Page()};
 
-#undef PLAYRF_COMMON_TIPS
+constexpr auto kTipsText27 = JoinHelpText(kCommonTips,
+                                          "\n"
+                                          "The list is anagrammed, but the words are\n"
+                                          "not anagrammed in the puzzle. Think of words\n"
+                                          "that match the category or title and check\n"
+                                          "whether they are in the list.\n");
+constexpr HelpPageText kTips27[] = {kTipsText27.Page()};
+
+constexpr auto kTipsText28 = JoinHelpText(kCommonTips,
+                                          "\n"
+                                          "There is no word list, so think of words\n"
+                                          "that MAY be in the puzzle. The found words\n"
+                                          "are shown in alphabetical order, which also\n"
+                                          "helps.\n");
+constexpr HelpPageText kTips28[] = {kTipsText28.Page()};
 
 constexpr HelpTopicVariant kTips[] = {
     {"14", kTips14}, {"25", kTips25}, {"26", kTips26}, {"27", kTips27}, {"28", kTips28},
@@ -211,49 +206,37 @@ constexpr HelpTopicVariant kTips[] = {
 
 // ---- topics 5 to 9 -----------------------------------------------------------------------
 
-constexpr HelpTopicVariant kSaving[] = {{"", shell::kSavingPuzzlesPages}};
-constexpr HelpTopicVariant kNewPuzzle[] = {{"", shell::kSelectingNewPuzzlePages}};
-constexpr HelpTopicVariant kNewType[] = {{"", shell::kSelectingNewPuzzleTypePages}};
-
-constexpr HelpPageText kRestartPages[] = {
-    "Press F5 or Alt-R to Re-Start the current\n"
-    "puzzle. If it was never saved, all the work\n"
-    "done on it is lost.\n"
-    "If previously saved, the puzzle will be as\n"
-    "it was at the point it was saved, and only\n"
-    "the changes since then will be lost.\n"
-    "\n"
-    "A marking in progress is never saved; to\n"
-    "take back a single marked letter, use the\n"
-    "Spacebar on it instead.\n",
-};
+constexpr auto kRestartText = JoinHelpText(shell::kRestartingOpening,
+                                           "\n"
+                                           "A marking in progress is never saved; to\n"
+                                           "take back a single marked letter, use the\n"
+                                           "Spacebar on it instead.\n");
+constexpr HelpPageText kRestartPages[] = {kRestartText.Page()};
 constexpr HelpTopicVariant kRestart[] = {{"", kRestartPages}};
 
-#define PLAYRF_COMPLETE_OPENING                    \
-  "Press F6 or Alt-C to Complete the Puzzle. By\n" \
-  "doing so, you ask the computer to finish\n"     \
-  "the puzzle for you. A marking in progress is\n" \
-  "dropped first.\n"                               \
-  "\n"                                             \
-  "The computer shows each word as it marks\n"     \
-  "the words one by one. When it has finished,\n"  \
-  "all the words of the puzzle are shown in\n"     \
-  "red"
+// Topic 9 opens in this program's own words (a marking in progress is dropped first); the
+// endings differ in what becomes of the unused letters.
+constexpr char kCompleteOpening[] =
+    "Press F6 or Alt-C to Complete the Puzzle. By\n"
+    "doing so, you ask the computer to finish\n"
+    "the puzzle for you. A marking in progress is\n"
+    "dropped first.\n"
+    "\n"
+    "The computer shows each word as it marks\n"
+    "the words one by one. When it has finished,\n"
+    "all the words of the puzzle are shown in\n"
+    "red";
 
-constexpr HelpPageText kCompletePages[] = {
-    PLAYRF_COMPLETE_OPENING
-    " and every letter that belongs to no\n"
-    "word in dim grey.\n",
-};
+constexpr auto kCompleteText = JoinHelpText(kCompleteOpening,
+                                            " and every letter that belongs to no\n"
+                                            "word in dim grey.\n");
+constexpr HelpPageText kCompletePages[] = {kCompleteText.Page()};
 
 // Bent Letter Hunt leaves the unused letters as they are at the end.
-constexpr HelpPageText kCompletePages26[] = {
-    PLAYRF_COMPLETE_OPENING
-    "; the letters that belong to no word\n"
-    "keep their colour.\n",
-};
-
-#undef PLAYRF_COMPLETE_OPENING
+constexpr auto kCompleteText26 = JoinHelpText(kCompleteOpening,
+                                              "; the letters that belong to no word\n"
+                                              "keep their colour.\n");
+constexpr HelpPageText kCompletePages26[] = {kCompleteText26.Page()};
 
 constexpr HelpTopicVariant kComplete[] = {{"26", kCompletePages26}, {"", kCompletePages}};
 
@@ -300,28 +283,22 @@ constexpr HelpPageText kEraseUnusedPages[] = {
 };
 constexpr HelpTopicVariant kEraseUnused[] = {{"", kEraseUnusedPages}};
 
-// ---- topics 1, 13 and 14 -----------------------------------------------------------------
-
-constexpr HelpTopicVariant kHelpWithHelp[] = {{"", shell::kHelpWithHelpPages}};
-constexpr HelpTopicVariant kOptionMenu[] = {{"", shell::kOptionMenuPages}};
-constexpr HelpTopicVariant kLeaving[] = {{"", shell::kLeavingTheProgramPages}};
-
 constexpr shell::HelpBook kHelpBookF{
     .topics = {{
-        {"Help with Help", kHelpWithHelp},
+        shell::kHelpWithHelpTopic,
         {"Puzzle Description", kDescription},
         {"Puzzle Instructions", kInstructions},
         {"Puzzle Solving Tips", kTips},
-        {"Saving Puzzles", kSaving},
-        {"Selecting a New Puzzle", kNewPuzzle},
-        {"Selecting a New Puzzle Type", kNewType},
+        shell::kSavingPuzzlesTopic,
+        shell::kSelectingNewPuzzleTopic,
+        shell::kSelectingNewPuzzleTypeTopic,
         {"Re-Starting a Puzzle", kRestart},
         {"Completing the Puzzle", kComplete},
         {"Giving a Word", kGiveWord},
         {"Asking for a Letter", kAskLetter},
         {"Erasing Unused Letters", kEraseUnused},
-        {"Displaying The Option Menu", kOptionMenu},
-        {"Leaving the Program", kLeaving},
+        shell::kOptionMenuTopic,
+        shell::kLeavingTheProgramTopic,
     }},
     .middlePage = shell::HelpMiddlePage::kDownThenUp,
     .fonts = shell::HelpFonts::kEntriesInCurrentFont,

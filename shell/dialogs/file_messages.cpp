@@ -28,8 +28,8 @@ void AppendWrapped(std::vector<std::string>& lines, std::string_view text) {
   }
 }
 
-void ShowWithPrompt(std::vector<std::string>& lines) {
-  lines.emplace_back(kSpacerLine);
+void ShowWithPrompt(std::vector<std::string>& lines, char spacer = kSpacerLine[0]) {
+  lines.emplace_back(1, spacer);
   lines.emplace_back("Press any key to continue");
   int key = 0;
   ShowMessageBox(lines, key);
@@ -37,11 +37,11 @@ void ShowWithPrompt(std::vector<std::string>& lines) {
 
 }  // namespace
 
-void ShowUnreadablePuzzle(std::string_view fileName, std::string_view reason) {
+void ShowUnreadablePuzzle(std::string_view fileName, std::string_view reason, char spacer) {
   std::vector<std::string> lines(1);
   AppendWrapped(lines, "The puzzle " + std::string(fileName));
   AppendWrapped(lines, std::string(reason) + ".");
-  ShowWithPrompt(lines);
+  ShowWithPrompt(lines, spacer);
 }
 
 void ShowSaveFailed() {

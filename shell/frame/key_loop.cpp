@@ -7,6 +7,7 @@
 #include "shell/frame/command_codes.h"
 #include "shell/frame/command_menu.h"
 #include "shell/frame/handover.h"
+#include "shell/frame/judge_pass.h"
 #include "shell/frame/shell_config.h"
 #include "shell/frame/puzzle_header.h"
 #include "shell/frame/solved_banner.h"
@@ -110,11 +111,7 @@ FrameAction RunPass(FrameContext& ctx, Engine& engine, const LoopOptions& option
   const FrameAction verb = RunVerb(ctx, engine, options, pass);
   if (verb != FrameAction::kContinue) return verb;
 
-  if (pass.judge && options.judgeAfterVerbs) {
-    const SolvedState state = engine.Evaluate();
-    if (state == SolvedState::kSolved) pass.finished = true;
-    if (state == SolvedState::kWrong) pass.showErrors = true;
-  }
+  if (pass.judge && options.judgeAfterVerbs) TakeSolvedState(engine.Evaluate(), pass);
   if (pass.finished) return FinishPuzzle(ctx, engine, options);
 
   ctx.key = pass.key;

@@ -11,6 +11,7 @@
 
 #include "lib/gfx/gfx.h"
 #include "lib/gfx/gfx_state.h"
+#include "lib/keyboard.h"
 #include "platform/machine.h"
 #include "shell/engine.h"
 #include "shell/fonts/fonts.h"

@@ -47,7 +47,9 @@ TEST(HelpC, PageCountsAndLimits) {
     EXPECT_EQ(HelpPageCount(book, c.type, 3), c.topic3) << c.type;
     EXPECT_EQ(HelpPageCount(book, c.type, 4), c.topic4) << c.type;
     for (int topic = 1; topic <= shell::kHelpTopicCount; ++topic) {
-      if (topic < 2 || topic > 4) EXPECT_EQ(HelpPageCount(book, c.type, topic), 1) << c.type << " " << topic;
+      if (topic < 2 || topic > 4) {
+        EXPECT_EQ(HelpPageCount(book, c.type, topic), 1) << c.type << " " << topic;
+      }
       const int pages = HelpPageCount(book, c.type, topic);
       for (int page = 1; page <= pages; ++page) {
         const auto slots = shell::BuildHelpPage(book, c.type, topic, page);

@@ -4,6 +4,7 @@
 #include "lib/file_fault_injection.h"
 #include "lib/scrambler.h"
 #include "shell/dialogs/file_messages.h"
+#include "shell/stored/chosen_puzzle.h"
 #include "shell/stored/puzzle_file.h"
 #include "shell/stored/saved_game.h"
 #include "shell/frame/suite_keys.h"
@@ -212,6 +213,37 @@ TEST_F(PuzzleFileTest, UnreadablePuzzleBoxNamesTheFile) {
   const std::vector<std::uint8_t> before = Screen();
   shell::ShowUnreadablePuzzle("07112345.PUZ", reason);
   EXPECT_EQ(Screen(), before);
+}
+
+// The refusal box leaves its empty row with the program's own spacer line. The test font draws
+// 0xB1 solid and 0xFE blank.
+TEST_F(PuzzleFileTest, RefusedPuzzleBoxUsesTheProgramsSpacerLine) {
+  shell::FontArray font = SolidFont();
+  for (int k = 0; k < 7; ++k) font[static_cast<std::size_t>(8 * 0xB1 + k)] = static_cast<std::int16_t>(0xFFFF);
+  // Four lines: a box from y 156; line 3, the spacer, 32 rows below line 2 at y 156 + 94.
+  const auto spacerRowDrawn = [] {
+    for (int y = 156 + 94; y < 156 + 94 + 7; ++y) {
+      for (int x = 480; x <= 544; ++x) {
+        if (Pixel(x, y) == 4) return true;
+      }
+    }
+    return false;
+  };
+  struct Case {
+    char spacer;
+    bool drawn;
+  };
+  for (const Case& c : {Case{'\xFE', false}, Case{'\xB1', true}}) {
+    shell::PlayerProgram program;
+    program.messageSpacer = c.spacer;
+    shell::FrameContext ctx;
+    ctx.program = &program;
+    ctx.fileName = "07112345";
+    Boot("");
+    lib::GfxSetFont(std::span<const std::int16_t>(font), 0, 14, 16);
+    EXPECT_THROW(shell::ShowUnplayablePuzzle(ctx), platform::ProgramEnd);
+    EXPECT_EQ(spacerRowDrawn(), c.drawn) << static_cast<int>(static_cast<unsigned char>(c.spacer));
+  }
 }
 
 }  // namespace
