@@ -5,6 +5,7 @@
 #include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 #include "lib/keyboard.h"
+#include "shell/board/filled_box.h"
 #include "shell/fonts/draw_text.h"
 #include "shell/dialogs/screen_strips.h"
 
@@ -17,19 +18,14 @@ constexpr int kLineX = 288;
 constexpr int kLinePitch = 26;
 constexpr int kTopicPitch = 27;
 
-void Fill(int x1, int y1, int x2, int y2, int colour) {
-  lib::GfxSetColor(colour);
-  lib::GfxFillBox(x1, y1, x2, y2, lib::rop::kSet);
-}
-
 void Register(const FontArray& font, int rows) {
   lib::GfxSetFont(std::span<const std::int16_t>(font), 0, rows, kFontBytesPerGlyph);
 }
 
 void DrawTopicPanel(const std::array<std::string, kHelpListEntries>& list) {
-  Fill(0, 0, 255, 500, lib::colour::kWhite);
-  Fill(5, 5, 250, 495, lib::colour::kBlack);
-  Fill(7, 7, 248, 493, lib::colour::kRed);
+  board::FilledBox(0, 0, 255, 500, lib::colour::kWhite);
+  board::FilledBox(5, 5, 250, 495, lib::colour::kBlack);
+  board::FilledBox(7, 7, 248, 493, lib::colour::kRed);
   lib::GfxSetColor(lib::colour::kWhite);
   for (int k = 2; k <= kHelpListEntries; ++k) {
     lib::GfxText(list[static_cast<std::size_t>(k - 1)], 21, kTopicPitch * k - 9, lib::rop::kSet);
@@ -41,14 +37,14 @@ void DrawTopicPanel(const std::array<std::string, kHelpListEntries>& list) {
 }
 
 void DrawTextPanel() {
-  Fill(256, 0, 1023, 500, lib::colour::kLightBlue);
-  Fill(261, 5, 1018, 495, lib::colour::kBlack);
-  Fill(263, 7, 1016, 493, lib::colour::kLightGreen);
+  board::FilledBox(256, 0, 1023, 500, lib::colour::kLightBlue);
+  board::FilledBox(261, 5, 1018, 495, lib::colour::kBlack);
+  board::FilledBox(263, 7, 1016, 493, lib::colour::kLightGreen);
 }
 
 // Only the inside of the text panel is repainted per page.
 void DrawPage(const std::array<std::string, kHelpPageSlots>& slots) {
-  Fill(263, 7, 1016, 493, lib::colour::kLightGreen);
+  board::FilledBox(263, 7, 1016, 493, lib::colour::kLightGreen);
   for (int k = 1; k <= kHelpPageSlots; ++k) {
     const std::string& line = slots[static_cast<std::size_t>(k - 1)];
     if (line.empty()) continue;

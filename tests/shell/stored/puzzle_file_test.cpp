@@ -8,7 +8,7 @@
 #include "shell/stored/puzzle_file.h"
 #include "shell/stored/saved_game.h"
 #include "shell/frame/suite_keys.h"
-#include "shell_fixture.h"
+#include "support/shell_fixture.h"
 
 namespace shell_test {
 namespace {

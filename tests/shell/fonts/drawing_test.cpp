@@ -8,7 +8,7 @@
 #include "shell/dialogs/message_box.h"
 #include "shell/fonts/palette.h"
 #include "shell/frame/puzzle_header.h"
-#include "shell_fixture.h"
+#include "support/shell_fixture.h"
 
 namespace shell_test {
 namespace {

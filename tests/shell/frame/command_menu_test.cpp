@@ -5,7 +5,7 @@
 #include "shell/frame/command_codes.h"
 #include "shell/frame/command_menu.h"
 #include "shell/dialogs/confirm_complete.h"
-#include "shell_fixture.h"
+#include "support/shell_fixture.h"
 
 namespace shell_test {
 namespace {

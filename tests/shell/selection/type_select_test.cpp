@@ -5,7 +5,7 @@
 #include "shell/frame/handover.h"
 #include "shell/frame/suite_keys.h"
 #include "shell/selection/type_select.h"
-#include "shell_fixture.h"
+#include "support/shell_fixture.h"
 
 namespace shell_test {
 namespace {

@@ -4,7 +4,7 @@
 #include "shell/frame/handover.h"
 #include "shell/frame/shell_config.h"
 #include "shell/frame/suite_keys.h"
-#include "shell_fixture.h"
+#include "support/shell_fixture.h"
 
 namespace shell_test {
 namespace {

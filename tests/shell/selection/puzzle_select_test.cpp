@@ -3,7 +3,7 @@
 
 #include "lib/gfx/gfx_state.h"
 #include "shell/selection/puzzle_select.h"
-#include "shell_fixture.h"
+#include "support/shell_fixture.h"
 
 namespace shell_test {
 namespace {
