@@ -20,7 +20,7 @@ enum class FontChoice {
 
 // The per-engine differences of the one key loop, as data.
 struct LoopOptions {
-  bool foldCase = true;         // a to z handled as A to Z (the digit types say false)
+  bool foldCase = true;         // a to z handled as A to Z (false: digits only, or folded by the engine)
   bool slide = true;            // never read a key on a cell that takes no input
   bool judgeAfterVerbs = true;  // the solved test runs after every verb that set pass.judge
   bool deleteOnSolved = true;   // the frame deletes .PUZ and .SAV when the puzzle is over
