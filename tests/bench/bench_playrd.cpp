@@ -41,13 +41,14 @@ std::string BlockTotalsSave() {
   return s;
 }
 
-// 24 rows of 34 letters (the widest grid whose frame stays on the screen) and 100 words.
-std::string FitInRecord() {
+// 24 rows of 34 entries (the widest grid whose frame stays on the screen) and 100 words: letters
+// for Fit-In Words, digits (first = '0', count = 10) for Fit-In Digits.
+std::string FitInRecord(char first = 'A', int count = 26) {
   std::string r(11072, ' ');
   for (int row = 0; row < 24; ++row) {
-    for (int c = 0; c < 34; ++c) r[static_cast<std::size_t>(40 * row + c)] = static_cast<char>('A' + (row * 7 + c) % 26);
+    for (int c = 0; c < 34; ++c) r[static_cast<std::size_t>(40 * row + c)] = static_cast<char>(first + (row * 7 + c) % count);
   }
-  for (int w = 0; w < 100; ++w) r.replace(static_cast<std::size_t>(960 + 10 * w), 4 + w % 6, std::string(static_cast<std::size_t>(4 + w % 6), static_cast<char>('A' + w % 26)));
+  for (int w = 0; w < 100; ++w) r.replace(static_cast<std::size_t>(960 + 10 * w), 4 + w % 6, std::string(static_cast<std::size_t>(4 + w % 6), static_cast<char>(first + w % count)));
   for (int k = 0; k < 24 * 34; ++k) r.replace(static_cast<std::size_t>(3392 + 8 * k), 8, "00000000");
   return r;
 }
@@ -108,6 +109,13 @@ void BM_KeyPassAndRedraw02(benchmark::State& state) {
   Run(state, h, keys);
 }
 BENCHMARK(BM_KeyPassAndRedraw02)->Unit(benchmark::kMicrosecond);
+
+void BM_KeyPassAndRedraw04(benchmark::State& state) {
+  static auto& h = Harness(playrd::kFitInRow, "04", FitInRecord('0', 10));
+  const int keys[] = {'7', lib::kKeySpace, lib::kKeyRight, lib::kKeyLeft};
+  Run(state, h, keys);
+}
+BENCHMARK(BM_KeyPassAndRedraw04)->Unit(benchmark::kMicrosecond);
 
 void BM_KeyPassAndRedraw19(benchmark::State& state) {
   static auto& h = Harness(playrd::kFitInLettersRow, "19", LettersRecord());
