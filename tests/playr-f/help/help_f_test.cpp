@@ -97,15 +97,15 @@ int Differing(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t
 
 TEST(HelpF, F1InARunningPuzzleRestoresTheScreenAndFontB) {
   HuntPlayDir dir;
-  const HuntSpec spec = SmallHunt("25");
-  dir.WritePuzzle("253SMALL", MakeHuntRecord(spec));
+  const HuntDraft draft = SmallHunt("25");
+  dir.WritePuzzle("253SMALL", MakeHuntRecord(draft));
   dir.RunF("Enter Right", "25");
   const std::vector<std::uint8_t> before = Screen();
   dir.RunF("Enter Right F1 Down Down PgDn PgDn Up F1", "25");
   EXPECT_EQ(Differing(Screen(), before), 0) << "the screen under the window comes back exactly";
   const lib::GfxState& s = lib::GfxGetState();
   EXPECT_EQ(s.fontRows, kFontBRows);
-  EXPECT_EQ(s.advance, playrf::LayOutHunt(ParsedHunt(spec)).cellWidth / 2);
+  EXPECT_EQ(s.advance, playrf::LayOutHunt(ParsedHunt(draft)).cellWidth / 2);
 
   dir.RunF("Enter Right A-H Esc Right", "25");
   const std::vector<std::uint8_t> after = Screen();

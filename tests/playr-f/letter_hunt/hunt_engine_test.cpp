@@ -24,8 +24,8 @@ const shell::EngineRow& RowOf(const std::string& type) {
 
 class Hunt {
  public:
-  explicit Hunt(const HuntSpec& spec, std::string_view script = "", const std::string& save = "")
-      : h_(ProgramF(), RowOf(spec.type), spec.type, MakeHuntRecord(spec), save, script) {}
+  explicit Hunt(const HuntDraft& draft, std::string_view script = "", const std::string& save = "")
+      : h_(ProgramF(), RowOf(draft.type), draft.type, MakeHuntRecord(draft), save, script) {}
 
   // One pass; false when the puzzle ended (the solved state then waits for a key that the
   // script does not hold).
@@ -94,9 +94,9 @@ TEST(HuntEngine, MarkingAWordTurnsItRedAndItsListEntryBlack) {
 
 TEST(HuntEngine, TheSameWordMarkedBackwardsIsFoundAndAWrongMarkingVanishes) {
   for (const std::string type : {"14", "25", "26", "27", "28"}) {
-    HuntSpec spec = SmallHunt(type);
-    if (type == "27") spec.shown = {"TCA", "WCO", "GDO", "SHIF", "NOIL"};
-    Hunt hunt(spec);
+    HuntDraft draft = SmallHunt(type);
+    if (type == "27") draft.shown = {"TCA", "WCO", "GDO", "SHIF", "NOIL"};
+    Hunt hunt(draft);
     hunt.Keys({lib::kKeyRight, lib::kKeyRight, R, lib::kKeyLeft, lib::kKeyLeft, R});
     EXPECT_EQ(hunt.game().progress.status[0], kStatusFound) << type;
 
@@ -120,12 +120,12 @@ TEST(HuntEngine, SpaceUnmarksAndTheFreedSlotTakesTheNextCell) {
 }
 
 TEST(HuntEngine, TheTwentyFirstCellIsToldAndTheTwentyAreChecked) {
-  HuntSpec spec = SmallHunt();
-  spec.grid = {"ABCDEFGHIJKLMNOPQRSTU"};
-  spec.answer = {};
-  spec.words = {"ABCDEFGHIJKLMNOPQRST"};
-  spec.starts = {{1, 1}};
-  Hunt hunt(spec, "x");  // the key that closes the message box
+  HuntDraft draft = SmallHunt();
+  draft.grid = {"ABCDEFGHIJKLMNOPQRSTU"};
+  draft.answer = {};
+  draft.words = {"ABCDEFGHIJKLMNOPQRST"};
+  draft.starts = {{1, 1}};
+  Hunt hunt(draft, "x");  // the key that closes the message box
   hunt.Key(R);
   for (int k = 0; k < 20; ++k) hunt.Key(lib::kKeyRight);
   EXPECT_EQ(hunt.game().progress.status[0], kStatusFound);
@@ -197,10 +197,10 @@ TEST(HuntEngine, CompleteStopsAtAWordItCannotMarkAndReadsKeysAgain) {
       {{"CAT", "XOW", "COW"}, {{1, 1}, {1, 1}, {1, 1}}},  // a path, but another word's letters
   };
   for (const auto& c : cases) {
-    HuntSpec spec = SmallHunt();
-    spec.words = c.words;
-    spec.starts = c.starts;
-    Hunt hunt(spec, "y");
+    HuntDraft draft = SmallHunt();
+    draft.words = c.words;
+    draft.starts = c.starts;
+    Hunt hunt(draft, "y");
     hunt.Key(lib::kKeyF6);
     EXPECT_LT(hunt.RunPending(), 20) << c.words[1];
     EXPECT_FALSE(hunt.ended());
@@ -212,10 +212,10 @@ TEST(HuntEngine, CompleteStopsAtAWordItCannotMarkAndReadsKeysAgain) {
 }
 
 TEST(HuntEngine, CompleteFinishesAListOfEqualAndReversedWords) {
-  HuntSpec spec = SmallHunt();
-  spec.words = {"CAT", "CAT", "TAC"};
-  spec.starts = {{1, 1}, {1, 1}, {1, 3}};
-  Hunt hunt(spec, "y");
+  HuntDraft draft = SmallHunt();
+  draft.words = {"CAT", "CAT", "TAC"};
+  draft.starts = {{1, 1}, {1, 1}, {1, 3}};
+  Hunt hunt(draft, "y");
   hunt.Key(lib::kKeyF6);
   EXPECT_LT(hunt.RunPending(), 20);
   EXPECT_TRUE(hunt.ended());
@@ -260,9 +260,9 @@ TEST(HuntEngine, EraseUnusedLettersTogglesOnlyFillersAndNotWhileMarking) {
 }
 
 TEST(HuntEngine, Type27ShowsTheRealWordWhereItsAnagramWas) {
-  HuntSpec spec = SmallHunt("27");
-  spec.shown = {"TCA", "WCO", "GDO", "SHIF", "NOIL"};
-  Hunt hunt(spec);
+  HuntDraft draft = SmallHunt("27");
+  draft.shown = {"TCA", "WCO", "GDO", "SHIF", "NOIL"};
+  Hunt hunt(draft);
   hunt.Keys({R, lib::kKeyRight, lib::kKeyRight, R});
   EXPECT_EQ(hunt.game().progress.shown[0], "CAT");
   EXPECT_GT(hunt.ListPixels(1, colour::kBlack), 0);
@@ -278,13 +278,13 @@ TEST(HuntEngine, BlindListStaysInvisibleUntilAWordIsFound) {
 }
 
 TEST(HuntEngine, WrapMarkingRunsFromTheLastColumnIntoTheFirst) {
-  HuntSpec spec = SmallHunt("25");
-  spec.words = {"OCA", "CAT"};
-  spec.starts = {{1, 6}, {1, 1}};
-  Hunt hunt(spec);
+  HuntDraft draft = SmallHunt("25");
+  draft.words = {"OCA", "CAT"};
+  draft.starts = {{1, 6}, {1, 1}};
+  Hunt hunt(draft);
   hunt.Keys({lib::kKeyLeft, R, lib::kKeyRight, lib::kKeyRight, R});
   EXPECT_EQ(hunt.game().progress.status[0], kStatusFound);
-  Hunt given(spec);
+  Hunt given(draft);
   given.Key(lib::kKeyF7);
   given.RunPending();
   EXPECT_EQ(given.game().progress.status[0], kStatusFound);

@@ -20,18 +20,18 @@ const std::string kName = "143SMALL";
 
 class HuntFiles : public ::testing::Test {
  protected:
-  void Write(const HuntSpec& spec) {
-    spec_ = spec;
-    dir.WritePuzzle(kName.substr(0, 2) == spec.type ? kName : spec.type + kName.substr(2), MakeHuntRecord(spec));
+  void Write(const HuntDraft& draft) {
+    draft_ = draft;
+    dir.WritePuzzle(kName.substr(0, 2) == draft.type ? kName : draft.type + kName.substr(2), MakeHuntRecord(draft));
   }
-  std::string Name() const { return spec_.type + kName.substr(2); }
+  std::string Name() const { return draft_.type + kName.substr(2); }
   std::string Save() { return PlayDir::ReadFile(dir.play() / (Name() + ".SAV")).value_or(""); }
   int LetterPixels(int r, int c, int colour) {
-    const HuntLayout l = LayOutHunt(ParsedHunt(spec_));
+    const HuntLayout l = LayOutHunt(ParsedHunt(draft_));
     return CountColour(l.LetterX(c), l.LetterY(r), l.LetterX(c) + 15, l.LetterY(r) + 23, colour);
   }
   HuntPlayDir dir;
-  HuntSpec spec_;
+  HuntDraft draft_;
 };
 
 TEST_F(HuntFiles, SaveHoldsTheFoundWordAndNotTheMarkingInProgress) {
@@ -62,10 +62,10 @@ TEST_F(HuntFiles, RestartBringsBackTheSaveAndAShortSaveIsIgnored) {
 }
 
 TEST_F(HuntFiles, SolvingDeletesBothFilesAndShowsTheBanner) {
-  HuntSpec spec = SmallHunt();
-  spec.words = {"CAT"};
-  spec.starts = {{1, 1}};
-  Write(spec);
+  HuntDraft draft = SmallHunt();
+  draft.words = {"CAT"};
+  draft.starts = {{1, 1}};
+  Write(draft);
   dir.WriteSave(Name(), std::string(4980, ' '));
   const auto end = dir.RunF("Enter Right Right Enter", "14");
   EXPECT_EQ(end.status, 3);  // the solved state waits for a key
@@ -76,11 +76,11 @@ TEST_F(HuntFiles, SolvingDeletesBothFilesAndShowsTheBanner) {
 }
 
 TEST_F(HuntFiles, SolvedStateIgnoresSaveRestartAndMovesButShowsHelp) {
-  HuntSpec spec = SmallHunt("27");
-  spec.shown = {"TCA"};
-  spec.words = {"CAT"};
-  spec.starts = {{1, 1}};
-  Write(spec);
+  HuntDraft draft = SmallHunt("27");
+  draft.shown = {"TCA"};
+  draft.words = {"CAT"};
+  draft.starts = {{1, 1}};
+  Write(draft);
   dir.RunF("Enter Right Right Enter F2 F5 Right F10 Enter F1 F1", "27");
   EXPECT_FALSE(dir.Exists(Name() + ".SAV"));
   EXPECT_FALSE(dir.Exists(Name() + ".PUZ"));
@@ -88,9 +88,9 @@ TEST_F(HuntFiles, SolvedStateIgnoresSaveRestartAndMovesButShowsHelp) {
 }
 
 TEST_F(HuntFiles, APuzzleWithoutWordsIsRefusedAndTheProgramLeaves) {
-  HuntSpec spec = SmallHunt();
-  spec.words = {};
-  Write(spec);
+  HuntDraft draft = SmallHunt();
+  draft.words = {};
+  Write(draft);
   const auto end = dir.RunF("x", "14");
   EXPECT_NE(end.program.find("CPU.EXE"), std::string::npos) << "back to the menu after the message";
   EXPECT_TRUE(dir.Exists(Name() + ".PUZ"));

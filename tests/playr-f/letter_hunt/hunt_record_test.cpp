@@ -12,7 +12,7 @@ namespace {
 using namespace playrf;
 
 TEST(HuntRecord, SplitsGridListStartsAndTitle) {
-  HuntSpec s = SmallHunt();
+  HuntDraft s = SmallHunt();
   s.grid[3] = "  LIO";  // a short row, blanks before it
   HuntPuzzle p;
   ASSERT_TRUE(ParseHunt("14", MakeHuntRecord(s), p));
@@ -28,13 +28,13 @@ TEST(HuntRecord, SplitsGridListStartsAndTitle) {
 }
 
 TEST(HuntRecord, ListEndsAtTheFirstBlankSlotAndType27TakesItsOwnFields) {
-  HuntSpec s = SmallHunt();
+  HuntDraft s = SmallHunt();
   s.words = {"CAT", "", "DOG"};
   HuntPuzzle p;
   ASSERT_TRUE(ParseHunt("14", MakeHuntRecord(s), p));
   EXPECT_EQ(p.WordCount(), 1);
 
-  HuntSpec s27 = SmallHunt("27");
+  HuntDraft s27 = SmallHunt("27");
   s27.shown = {"TCA", "WCO", "GDO", "SHIF", "NOIL"};
   s27.title = "Scrambled";
   const std::string record = MakeHuntRecord(s27);
@@ -46,9 +46,9 @@ TEST(HuntRecord, ListEndsAtTheFirstBlankSlotAndType27TakesItsOwnFields) {
 }
 
 TEST(HuntRecord, PuzzlesWithoutGridOrWordsAreRefused) {
-  HuntSpec noGrid = SmallHunt();
+  HuntDraft noGrid = SmallHunt();
   noGrid.grid = {};
-  HuntSpec noWords = SmallHunt();
+  HuntDraft noWords = SmallHunt();
   noWords.words = {};
   HuntPuzzle p;
   EXPECT_FALSE(ParseHunt("14", MakeHuntRecord(noGrid), p));
@@ -58,7 +58,7 @@ TEST(HuntRecord, PuzzlesWithoutGridOrWordsAreRefused) {
 }
 
 TEST(HuntSave, PacksEveryFieldByteForByte) {
-  HuntSpec s = SmallHunt("27");
+  HuntDraft s = SmallHunt("27");
   s.shown = {"TCA", "WCO", "GDO", "SHIF", "NOIL"};
   const HuntPuzzle p = ParsedHunt(s);
   HuntProgress g = FreshProgress(p);
@@ -85,7 +85,7 @@ TEST(HuntSave, PacksEveryFieldByteForByte) {
 }
 
 TEST(HuntSave, ReadBackTakesOnlyWhatACellOrWordCanHold) {
-  HuntSpec s = SmallHunt("27");
+  HuntDraft s = SmallHunt("27");
   s.shown = {"TCA", "WCO", "GDO", "SHIF", "NOIL"};
   const HuntPuzzle p = ParsedHunt(s);
   std::string save(kRecordSize27, ' ');
@@ -101,7 +101,7 @@ TEST(HuntSave, ReadBackTakesOnlyWhatACellOrWordCanHold) {
 }
 
 TEST(HuntLayout, FifteenSquareGridWithTenLetterWords) {
-  HuntSpec s;
+  HuntDraft s;
   s.grid.assign(15, std::string(15, 'A'));
   s.words = {"ABCDEFGHIJ", "ABC"};
   s.starts = {{1, 1}, {1, 1}};
@@ -115,7 +115,7 @@ TEST(HuntLayout, FifteenSquareGridWithTenLetterWords) {
 }
 
 TEST(HuntLayout, ThirtyRowsShrinkTheCells) {
-  HuntSpec s;
+  HuntDraft s;
   s.grid.assign(30, std::string(15, 'A'));
   s.grid[29] = std::string(15, 'B');
   s.words = {"ABCDEFGHIJ"};
@@ -126,7 +126,7 @@ TEST(HuntLayout, ThirtyRowsShrinkTheCells) {
 }
 
 TEST(HuntLayout, ThirtySixWordsMakeTwoColumns) {
-  HuntSpec s;
+  HuntDraft s;
   s.grid = {"ABCDE"};
   s.starts = {{1, 1}};
   for (int i = 0; i < 36; ++i) s.words.push_back(i % 2 ? "ABCDEFGHIJ" : "ABCD");
@@ -145,7 +145,7 @@ TEST(HuntLayout, ThirtySixWordsMakeTwoColumns) {
 }
 
 TEST(HuntLayout, FoundScrambledWordMovesLeftByHalfWhatItGrows) {
-  HuntSpec s = SmallHunt("27");
+  HuntDraft s = SmallHunt("27");
   s.words = {"ICE CREAM", "COW"};
   s.shown = {"MICERACE", "WCO"};
   s.starts = {{1, 1}, {1, 1}};

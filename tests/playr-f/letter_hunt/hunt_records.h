@@ -10,7 +10,7 @@
 
 namespace playrf_test {
 
-struct HuntSpec {
+struct HuntDraft {
   std::string type = "14";
   std::vector<std::string> grid;
   std::vector<std::string> words;  // type 27: the real words
@@ -30,7 +30,7 @@ inline std::string Start(int row, int col) {
   return f;
 }
 
-inline std::string MakeHuntRecord(const HuntSpec& s) {
+inline std::string MakeHuntRecord(const HuntDraft& s) {
   std::string grid, answer, list, shown, starts;
   for (std::size_t r = 0; r < s.grid.size(); ++r) {
     grid += Padded(s.grid[r], 59);
@@ -51,7 +51,7 @@ inline std::string MakeHuntRecord(const HuntSpec& s) {
          Padded(starts, 240);
 }
 
-inline playrf::HuntPuzzle ParsedHunt(const HuntSpec& s) {
+inline playrf::HuntPuzzle ParsedHunt(const HuntDraft& s) {
   playrf::HuntPuzzle p;
   playrf::ParseHunt(s.type, MakeHuntRecord(s), p);
   return p;
@@ -63,8 +63,8 @@ inline playrf::HuntPuzzle ParsedHunt(const HuntSpec& s) {
 //   W Q R S G E
 //   L I O N M Z
 //   F I S H K A
-inline HuntSpec SmallHunt(const std::string& type = "14") {
-  HuntSpec s;
+inline HuntDraft SmallHunt(const std::string& type = "14") {
+  HuntDraft s;
   s.type = type;
   s.grid = {"CATXDO", "OBEYOG", "WQRSGE", "LIONMZ", "FISHKA"};
   s.words = {"CAT", "COW", "DOG", "FISH", "LION"};

@@ -107,7 +107,7 @@ TEST(HuntWordCheck, MarkedLettersFindTheirWordForwardsOrBackwards) {
 }
 
 TEST(HuntWordCheck, EqualOrReversedWordsAreCreditedOneAfterTheOther) {
-  HuntSpec s = SmallHunt();
+  HuntDraft s = SmallHunt();
   s.words = {"CAT", "TAC", "CAT", "LION", "FISH"};
   const HuntPuzzle p = ParsedHunt(s);
   std::vector<int> status(5, kStatusOpen);
@@ -120,7 +120,7 @@ TEST(HuntWordCheck, EqualOrReversedWordsAreCreditedOneAfterTheOther) {
 }
 
 TEST(HuntWordCheck, OnlyTheLettersOfAListedWordCountAndType27ComparesRealWords) {
-  HuntSpec s = SmallHunt();
+  HuntDraft s = SmallHunt();
   s.words = {"C-A T", "LI'ON", "123"};
   s.starts = {{1, 1}, {4, 1}, {1, 1}};
   const HuntPuzzle p = ParsedHunt(s);
@@ -128,7 +128,7 @@ TEST(HuntWordCheck, OnlyTheLettersOfAListedWordCountAndType27ComparesRealWords) 
   EXPECT_EQ(CheckMarking(p, open, {1, 2, 3}, false), 1);
   EXPECT_EQ(CheckMarking(p, open, {19, 20, 21, 22}, false), 2);
 
-  HuntSpec s27 = SmallHunt("27");
+  HuntDraft s27 = SmallHunt("27");
   s27.shown = {"TCA", "WCO", "GDO", "SHIF", "NOIL"};
   const HuntPuzzle p27 = ParsedHunt(s27);
   EXPECT_EQ(CheckMarking(p27, std::vector<int>(5, kStatusOpen), {1, 2, 3}, false), 1);

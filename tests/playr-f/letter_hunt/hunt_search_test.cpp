@@ -11,7 +11,7 @@ namespace {
 using namespace playrf;
 
 HuntPuzzle Grid(std::vector<std::string> rows, const std::string& type = "14") {
-  HuntSpec s;
+  HuntDraft s;
   s.type = type;
   s.grid = std::move(rows);
   s.words = {"X"};
@@ -55,7 +55,7 @@ TEST(HuntStraightSearch, RightWinsOverDownWhenBothRead) {
 TEST(HuntWrapSearch, CrossesAnEdgeAsOftenAsTheWordNeeds) {
   const HuntPuzzle p = Grid({"AB"}, "25");
   EXPECT_EQ(StraightPath(p, "ABABA", {1, 1}, true)->firstDirection, 1);
-  HuntSpec s;
+  HuntDraft s;
   s.type = "25";
   s.grid = {"AB"};
   s.words = {"ABABA"};
@@ -63,7 +63,7 @@ TEST(HuntWrapSearch, CrossesAnEdgeAsOftenAsTheWordNeeds) {
   EXPECT_EQ(GiveWordCells(ParsedHunt(s), 1), (std::vector<int>{1, 2, 1, 2, 1}));
 
   // A diagonal word leaving at a corner comes back at the opposite corner.
-  HuntSpec d;
+  HuntDraft d;
   d.type = "25";
   d.grid = {"XQQ", "QYQ", "QQZ"};
   d.words = {"ZXY"};
@@ -107,7 +107,7 @@ TEST(HuntBentSearch, ManyCandidatesAreAllTried) {
 }
 
 TEST(HuntGiveCells, WordsThatCannotBeMarkedGiveNothing) {
-  HuntSpec s = SmallHunt();
+  HuntDraft s = SmallHunt();
   s.words = {"C-A-T", "123", "COW", "DOG"};
   s.starts = {{1, 1}, {1, 1}, {9, 1}, {1, 1}};
   const HuntPuzzle p = ParsedHunt(s);
@@ -118,7 +118,7 @@ TEST(HuntGiveCells, WordsThatCannotBeMarkedGiveNothing) {
 }
 
 TEST(HuntGiveCells, Type27SearchesTheRealWord) {
-  HuntSpec s = SmallHunt("27");
+  HuntDraft s = SmallHunt("27");
   s.shown = {"TCA", "WCO", "GDO", "SHIF", "NOIL"};
   EXPECT_EQ(GiveWordCells(ParsedHunt(s), 4), (std::vector<int>{25, 26, 27, 28}));
 }
