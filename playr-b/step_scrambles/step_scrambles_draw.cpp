@@ -118,9 +118,7 @@ void DrawFrame06(const Board06& b, const Layout06& l) {
     const int dx = k < 10 ? 16 : 19;
     lib::GfxText(lib::StrFromInt(static_cast<std::int16_t>(k)), l.x[k] - dx, l.y[k] + 8, rop::kSet);
   }
-  int centre = 735;
-  int c = colour::kYellow;
-  shell::DrawTextCentered("Dropped Letters", 60, centre, 11, c);
+  shell::DrawCenteredText("Dropped Letters", 60, 735, 11, colour::kYellow);
   lib::GfxSetCharAdvance(kCellWidth06 / 2);
 }
 
@@ -149,9 +147,8 @@ void DrawClueList06(const Board06& b, const shell::FontArray& fontA,
   const int firstY = (767 - step * words) / 2 + 16;
   const int spacing = std::clamp(390 / static_cast<int>(b.clues[1].size()), 8, 10);
   for (int k = 1; k <= words; ++k) {
-    int centre = 220;
-    int c = lib::StrIsBlank(b.entries[k]) ? colour::kWhite : colour::kBlack;
-    shell::DrawSmallTextCentered(b.clues[k], (k - 1) * step + firstY, centre, spacing, c);
+    const int c = lib::StrIsBlank(b.entries[k]) ? colour::kWhite : colour::kBlack;
+    shell::DrawSmallCenteredText(b.clues[k], (k - 1) * step + firstY, 220, spacing, c);
   }
   lib::GfxSetFont(std::span<const std::int16_t>(fontB), 0, shell::kFontBRows,
                   shell::kFontBytesPerGlyph);

@@ -17,7 +17,7 @@ constexpr int kEndRowStep = 60;
 void Line(int x1, int y1, int x2, int y2) { lib::GfxLine(x1, y1, x2, y2, rop::kSet); }
 
 void Centred(const std::string& text, int y, int x, int spacing, int c) {
-  shell::DrawTextCentered(text, y, x, spacing, c);
+  shell::DrawCenteredText(text, y, x, spacing, c);
 }
 
 }  // namespace

@@ -25,12 +25,11 @@ void VLines(int x1, int x2, int y1, int y2) {
 
 // "Label :  text" centred, with the label drawn again in light green over it.
 void LabelledLine(std::string_view label, const std::string& text, int y, int colour) {
-  int x = 512;
-  int spacing = colour;
-  shell::DrawTextCentered(std::string(label) + "  " + text, y, x, 9, spacing);
+  const shell::TextPlacement at =
+      shell::DrawCenteredText(std::string(label) + "  " + text, y, 512, 9, colour);
   lib::GfxSetColor(kLightGreen);
-  lib::GfxSetCharAdvance(spacing);
-  lib::GfxTextLarge(label, x, y, kSet);
+  lib::GfxSetCharAdvance(at.spacing);
+  lib::GfxTextLarge(label, at.x, y, kSet);
 }
 
 }  // namespace
@@ -238,9 +237,7 @@ void QuotationScreen::ShowEnd(shell::FrameContext& ctx) {
   if (!a.work.empty()) LabelledLine("Work :", a.work, 110, kLightRed);
   int y = 160;
   for (const std::string& line : BreakEndText08(a.text)) {
-    int x = 512;
-    int colour = kWhite;
-    shell::DrawTextCentered(line, y, x, 10, colour);
+    shell::DrawCenteredText(line, y, 512, 10, kWhite);
     y += 30;
   }
 }

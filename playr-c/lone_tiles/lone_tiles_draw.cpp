@@ -176,10 +176,8 @@ void DrawEndBar05(shell::FrameContext& ctx, const LoneTiles& g) {
   lib::GfxSetColor(kGreen);
   lib::GfxFillBox(0, 726, 1023, 767, kReplace);
   shell::SelectFontA(ctx);
-  int x = 512;
-  int colour = kYellow;
   const std::string label = g.showingComputer ? " Your Solution" : " The CPU Solution";
-  shell::DrawTextCentered("Press Page-Up or Page-Down to view" + label, 733, x, 10, colour);
+  shell::DrawCenteredText("Press Page-Up or Page-Down to view" + label, 733, 512, 10, kYellow);
 }
 
 void ClearWordPanel05() {

@@ -89,9 +89,8 @@ void DrawBoxCharacter(const PanelGrid& g, int row, int col, char c, int colour, 
 }
 
 void DrawPanelTitle(const PanelGrid& g, std::string_view title, int maxSpacing) {
-  int centre = 1023 - (1023 - g.Edge()) / 2;
-  int colour = col::kYellow;
-  shell::DrawTextCentered(title, (g.Y(1) - 33) / 2 + 17, centre, maxSpacing, colour);
+  const int centre = 1023 - (1023 - g.Edge()) / 2;
+  shell::DrawCenteredText(title, (g.Y(1) - 33) / 2 + 17, centre, maxSpacing, col::kYellow);
 }
 
 }  // namespace playrd

@@ -46,12 +46,8 @@ void DrawHuntTitle(shell::FrameContext& ctx, const HuntPuzzle& p, const HuntLayo
   shell::SelectFontA(ctx);
   const std::string line = p.title + " (" + std::to_string(p.WordCount()) + ")";
   const int y = l.LetterY(1) / 2;
-  int centre = l.TitleCentre();
-  int shade = colour::kBlack;
-  shell::DrawTextCentered(line, y, centre, 9, shade);
-  centre = l.TitleCentre() + 2;
-  int ink = colour::kYellow;
-  shell::DrawTextCentered(line, y - 2, centre, 9, ink);
+  shell::DrawCenteredText(line, y, l.TitleCentre(), 9, colour::kBlack);
+  shell::DrawCenteredText(line, y - 2, l.TitleCentre() + 2, 9, colour::kYellow);
 }
 
 void DrawWordList(shell::FrameContext& ctx, const HuntPuzzle& p, const HuntProgress& g,

@@ -49,17 +49,4 @@ TextPlacement DrawShadowedTextCentered(std::string_view text, int y, int maxSpac
   return DrawCenteredText(text, y, 512, maxSpacing, colour);
 }
 
-void DrawTextCentered(std::string_view text, int y, int& xCentre, int maxSpacing, int& colour) {
-  const TextPlacement at = DrawCenteredText(text, y, xCentre, maxSpacing, colour);
-  xCentre = at.x;
-  colour = at.spacing;
-}
-
-void DrawSmallTextCentered(std::string_view text, int y, int& xCentre, int maxSpacing,
-                           int& colour) {
-  const TextPlacement at = DrawSmallCenteredText(text, y, xCentre, maxSpacing, colour);
-  xCentre = at.x;
-  colour = at.spacing;
-}
-
 }  // namespace shell

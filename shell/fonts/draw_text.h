@@ -30,10 +30,4 @@ TextPlacement DrawSmallCenteredText(std::string_view text, int y, int xCentre, i
 TextPlacement DrawShadowedTextCentered(std::string_view text, int y, int maxSpacing,
                                        int shadowColour, int colour);
 
-// The earlier form of DrawCenteredText and DrawSmallCenteredText, kept for code written
-// against it: xCentre comes back as the x drawn at and colour as the spacing.
-void DrawTextCentered(std::string_view text, int y, int& xCentre, int maxSpacing, int& colour);
-void DrawSmallTextCentered(std::string_view text, int y, int& xCentre, int maxSpacing,
-                           int& colour);
-
 }  // namespace shell

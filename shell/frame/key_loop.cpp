@@ -82,7 +82,7 @@ FrameAction RunKeyLoop(FrameContext& ctx, Engine& engine, const LoopOptions& opt
 }
 
 FrameAction ReadAndRunPass(FrameContext& ctx, Engine& engine, const LoopOptions& options,
-                           Pass& pass) {
+                           Pass& pass, const std::function<int()>& readKey) {
   engine.BeginPass(ctx, pass);
   if (options.slide && !engine.CursorTakesInput()) engine.Slide(ctx, pass);
 
@@ -91,7 +91,7 @@ FrameAction ReadAndRunPass(FrameContext& ctx, Engine& engine, const LoopOptions&
     pass.key = pass.pendingKey;
     pass.pendingKey = 0;
   } else {
-    pass.key = ReadPassKey();
+    pass.key = readKey();
   }
   engine.ToggleCursor(ctx);
   return RunPass(ctx, engine, options, pass);

@@ -2,6 +2,8 @@
 // record pair, parse (or refuse), apply the save, draw, loop, end.
 #pragma once
 
+#include <functional>
+
 #include "shell/engine.h"
 #include "shell/frame/program_frame.h"
 
@@ -20,9 +22,9 @@ namespace shell {
 FrameAction RunKeyLoop(FrameContext& ctx, Engine& engine, const LoopOptions& options);
 
 // One whole pass: BeginPass, the slide, the cursor box, the key read (or the pending key), then
-// RunPass.
+// RunPass. `readKey` reads the key; benchmarks and tests hand in a key of their own.
 FrameAction ReadAndRunPass(FrameContext& ctx, Engine& engine, const LoopOptions& options,
-                           Pass& pass);
+                           Pass& pass, const std::function<int()>& readKey = ReadPassKey);
 
 // One pass from the key on (pass.key holds the key read): what RunKeyLoop does after the read.
 // Benchmarks and fuzzers drive engines through it.

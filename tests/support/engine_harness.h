@@ -51,16 +51,7 @@ class EngineHarness {
 
   // One pass as the loop runs it, with `key` as the key read (or the pending key first).
   shell::FrameAction Key(int key) {
-    engine_->BeginPass(ctx_, pass_);
-    if (row_.options.slide && !engine_->CursorTakesInput()) engine_->Slide(ctx_, pass_);
-    engine_->ToggleCursor(ctx_);
-    if (pass_.pendingKey != 0) {
-      key = pass_.pendingKey;
-      pass_.pendingKey = 0;
-    }
-    engine_->ToggleCursor(ctx_);
-    pass_.key = key;
-    return shell::RunPass(ctx_, *engine_, row_.options, pass_);
+    return shell::ReadAndRunPass(ctx_, *engine_, row_.options, pass_, [key] { return key; });
   }
 
   // One pass with the key read from the key script (dialogs read from it too). Throws

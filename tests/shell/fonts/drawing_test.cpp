@@ -65,17 +65,13 @@ TEST_F(DrawingTest, DrawTextCenteredEndsForAnyCentre) {
 }
 
 // The earlier form still hands back the x and the spacing through its arguments.
-TEST_F(DrawingTest, DrawTextCenteredEarlierFormHandsBackXAndSpacing) {
-  int x = 512;
-  int c = 4;
-  shell::DrawTextCentered(std::string(60, 'A'), 300, x, 10, c);
-  EXPECT_EQ(c, 8);
-  EXPECT_EQ(x, 512 - 8 * 60 + 1 + 2);
-  x = 512;
-  c = 3;
-  shell::DrawSmallTextCentered("ABCD", 200, x, 10, c);
-  EXPECT_EQ(c, 10);
-  EXPECT_EQ(x, 512 - 20 + 1 + 1);
+TEST_F(DrawingTest, CenteredTextTellsWhereAndWithWhatSpacingItDrew) {
+  shell::TextPlacement at = shell::DrawCenteredText(std::string(60, 'A'), 300, 512, 10, 4);
+  EXPECT_EQ(at.spacing, 8);
+  EXPECT_EQ(at.x, 512 - 8 * 60 + 1 + 2);
+  at = shell::DrawSmallCenteredText("ABCD", 200, 512, 10, 3);
+  EXPECT_EQ(at.spacing, 10);
+  EXPECT_EQ(at.x, 512 - 20 + 1 + 1);
 }
 
 TEST_F(DrawingTest, DrawSmallTextCentered) {
