@@ -18,7 +18,7 @@ const shell::EngineRow kEngines[] = {
 const shell::PlayerProgram kProgramA{
     .letter = 'A',
     .engines = kEngines,
-    .help = &ShowHelpA,
+    .helpBook = &HelpBookA(),
     .fontBAdvance = 8,
     .bannerPauseFirst = false,  // the banner first, then the pause
     .bannerPauseTicks = 18,

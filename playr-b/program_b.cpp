@@ -19,7 +19,7 @@ const shell::EngineRow kEngines[] = {
 const shell::PlayerProgram kProgramB{
     .letter = 'B',
     .engines = kEngines,
-    .help = &ShowHelpB,
+    .helpBook = &HelpBookB(),
     .fontBAdvance = 0,  // SelectFontB: half the cell width
     // Each engine registers the banner's font itself: Step Scrambles FontA, the others keep
     // the one they draw with.

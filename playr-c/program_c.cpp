@@ -20,7 +20,7 @@ const shell::EngineRow kEngines[] = {
 const shell::PlayerProgram kProgramC{
     .letter = 'C',
     .engines = kEngines,
-    .help = &ShowHelpC,
+    .helpBook = &HelpBookC(),
     .bannerSelectsFontA = true,
     .bannerPauseFirst = false,  // the banner first, then the pause
     .bannerPauseTicks = 18,

@@ -27,7 +27,7 @@ const shell::PlayerProgram kProgramD{
     .letter = 'D',
     .engines = kEngines,
     .beforeHelp = &BeforeHelp,
-    .help = &ShowHelpD,
+    .helpBook = &HelpBookD(),
     .afterHelp = &AfterHelp,
     .fontBAdvance = 8,
     .bannerDeletesFiles = true,

@@ -21,7 +21,7 @@ const shell::EngineRow kEngines[] = {
 const shell::PlayerProgram kProgramE{
     .letter = 'E',
     .engines = kEngines,
-    .help = &ShowHelpE,  // the pair types get FontB back from their row's options
+    .helpBook = &HelpBookE(),  // the pair types get FontB back from their row's options
     .bannerDeletesFiles = false,  // the frame deletes both files before the end is shown
     .bannerSelectsFontA = true,
     .bannerPauseFirst = true,  // the pause, then the banner

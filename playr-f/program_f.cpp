@@ -15,7 +15,7 @@ const shell::EngineRow kEngines[] = {
 const shell::PlayerProgram kProgramF{
     .letter = 'F',
     .engines = kEngines,
-    .help = &ShowHelpF,
+    .helpBook = &HelpBookF(),
     .afterHelp = &shell::SelectFontB,  // the engine plays in FontB, the solved state too
     .fontBAdvance = 0,                 // both fonts: cell width / 2
     .bannerDeletesFiles = false,       // the loop deletes them before the end view

@@ -628,9 +628,4 @@ constexpr shell::HelpBook kHelpBookA{
 
 const shell::HelpBook& HelpBookA() { return kHelpBookA; }
 
-void ShowHelpA(shell::FrameContext& ctx) {
-  shell::ShowHelp(kHelpBookA, ctx.typeCode, ctx.fontA, ctx.fontB);
-  ctx.fontHeight = shell::kFontARows;
-}
-
 }  // namespace playra

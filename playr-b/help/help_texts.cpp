@@ -471,9 +471,4 @@ constexpr shell::HelpBook kHelpBookB{
 
 const shell::HelpBook& HelpBookB() { return kHelpBookB; }
 
-void ShowHelpB(shell::FrameContext& ctx) {
-  shell::ShowHelp(kHelpBookB, ctx.typeCode, ctx.fontA, ctx.fontB);
-  ctx.fontHeight = shell::kFontARows;
-}
-
 }  // namespace playrb

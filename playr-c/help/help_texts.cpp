@@ -566,9 +566,4 @@ constexpr shell::HelpBook kHelpBookC{
 
 const shell::HelpBook& HelpBookC() { return kHelpBookC; }
 
-void ShowHelpC(shell::FrameContext& ctx) {
-  shell::ShowHelp(kHelpBookC, ctx.typeCode, ctx.fontA, ctx.fontB);
-  ctx.fontHeight = shell::kFontARows;
-}
-
 }  // namespace playrc

@@ -444,9 +444,4 @@ constexpr shell::HelpBook kHelpBookD{
 
 const shell::HelpBook& HelpBookD() { return kHelpBookD; }
 
-void ShowHelpD(shell::FrameContext& ctx) {
-  // The window selects no font: the arrays are not read.
-  shell::ShowHelp(kHelpBookD, ctx.typeCode, {}, {});
-}
-
 }  // namespace playrd

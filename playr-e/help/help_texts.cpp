@@ -620,9 +620,4 @@ constexpr shell::HelpBook kHelpBookE{
 
 const shell::HelpBook& HelpBookE() { return kHelpBookE; }
 
-void ShowHelpE(shell::FrameContext& ctx) {
-  shell::ShowHelp(kHelpBookE, ctx.typeCode, ctx.fontA, ctx.fontB);
-  ctx.fontHeight = shell::kFontARows;
-}
-
 }  // namespace playre

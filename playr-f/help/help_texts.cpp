@@ -308,9 +308,4 @@ constexpr shell::HelpBook kHelpBookF{
 
 const shell::HelpBook& HelpBookF() { return kHelpBookF; }
 
-void ShowHelpF(shell::FrameContext& ctx) {
-  shell::ShowHelp(kHelpBookF, ctx.typeCode, ctx.fontA, ctx.fontB);
-  ctx.fontHeight = shell::kFontARows;
-}
-
 }  // namespace playrf

@@ -10,6 +10,7 @@
 #include "shell/frame/command_codes.h"
 #include "shell/frame/handover.h"
 #include "shell/frame/key_loop.h"
+#include "shell/help/help_window.h"
 #include "shell/selection/puzzle_select.h"
 #include "shell/frame/solved_banner.h"
 #include "shell/frame/suite_keys.h"
@@ -79,12 +80,23 @@ const EngineRow* FindEngineRow(const PlayerProgram& program, std::string_view ty
   }
 }
 
+namespace {
+
+// The help window for the current type code. A book that draws in the program's fonts leaves
+// FontA registered.
+void ShowProgramHelp(FrameContext& ctx, const HelpBook& book) {
+  ShowHelp(book, ctx.typeCode, ctx.fontA, ctx.fontB);
+  if (book.fonts != HelpFonts::kCurrentFontOnly) ctx.fontHeight = kFontARows;
+}
+
+}  // namespace
+
 FrameAction HandleGlobalKeys(FrameContext& ctx) {
   const PlayerProgram& program = *ctx.program;
   switch (CommandOfKey(ctx.key)) {
     case CMD_HELP:
       if (program.beforeHelp) program.beforeHelp(ctx);
-      if (program.help) program.help(ctx);
+      if (program.helpBook != nullptr) ShowProgramHelp(ctx, *program.helpBook);
       if (program.afterHelp) program.afterHelp(ctx);
       lib::GfxSetCharAdvance(ctx.cellWidth / 2);
       return FrameAction::kContinue;

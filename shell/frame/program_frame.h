@@ -15,6 +15,7 @@
 
 #include "shell/fonts/fonts.h"
 #include "shell/frame/engine_row.h"
+#include "shell/help/help_book.h"
 #include "shell/frame/shell_config.h"
 
 namespace shell {
@@ -52,10 +53,10 @@ struct PlayerProgram {
   char letter = ' ';
   std::span<const EngineRow> engines;  // which engine serves which type codes
 
-  // F1 / Alt-H. help may be null (F1 then only restores the advance). The frame calls
-  // beforeHelp, help and afterHelp in turn, then sets the advance to cell width / 2.
+  // F1 / Alt-H. The frame calls beforeHelp, shows the help book (none: F1 only restores the
+  // advance), calls afterHelp, then sets the advance to cell width / 2.
   FrameHook beforeHelp = nullptr;
-  FrameHook help = nullptr;
+  const HelpBook* helpBook = nullptr;
   FrameHook afterHelp = nullptr;
 
   // Engine data released before a new puzzle or a new type (and by a repeating solved state).
