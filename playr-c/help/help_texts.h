@@ -1,5 +1,4 @@
-// PLAYR-C's help: the pages of Clue Sentence, Clue Quotation and Lone Tiles, and the help hook
-// of its program frame.
+// PLAYR-C's help: the pages of Clue Sentence, Clue Quotation and Lone Tiles.
 #pragma once
 
 #include "shell/help/help_book.h"

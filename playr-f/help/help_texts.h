@@ -1,4 +1,4 @@
-// PLAYR-F's help: the pages of the five Letter Hunt types, and the help hook of its frame.
+// PLAYR-F's help: the pages of the five Letter Hunt types.
 #pragma once
 
 #include "shell/help/help_book.h"
