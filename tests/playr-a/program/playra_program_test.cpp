@@ -7,47 +7,31 @@
 #include <string>
 
 #include "playr-a/falling_phrase/falling_phrase_records.h"
+#include "support/program_run.h"
 #include "support/run_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testsupport::ProcessResult;
-using testsupport::ProcessRun;
 using testsupport::ReadFileBytes;
 using testsupport::RunProcess;
 using testsupport::WriteFileBytes;
 
-std::string Tool(const std::vector<std::string>& args) {
-  const ProcessResult r = RunProcess({CONFIGBLOCK_EXE, args, {}, "", {}});
-  EXPECT_EQ(r.status, 0);
-  return r.out;
-}
+std::string Tool(const std::vector<std::string>& args) { return testsupport::ConfigBlockTool(args); }
 
-class PlayrAProgram : public ::testing::Test {
+// The puzzle-file tool of this build, beside the programs.
+const fs::path kPuzzleFileTool = fs::path(PLAYR_BIN_DIR) / "puzzlefile";
+
+class PlayrAProgram : public testsupport::ProgramRun {
  protected:
+  PlayrAProgram() : ProgramRun(PLAYR_PROGRAM_EXE) {}
   void SetUp() override {
-    fs::create_directories(bin());
-    fs::create_directories(play());
-    fs::copy_file(PLAYRA_EXE, bin() / "PLAYR-A.EXE");
-    // The stub menu program: a script that records its argument, with the block appended.
-    const fs::path cpu = bin() / "CPU.EXE";
-    WriteFileBytes(cpu, "#!/bin/sh\nprintf '%s' \"$1\" > menu-tail.txt\nexit 0\n" + Tool({}));
-    ::chmod(cpu.c_str(), 0755);
-
-    WriteFileBytes(play() / "0310SOIT.PUZ", playra_test::MakeRecord03("SO, IT GO.", 3));
-    const ProcessResult r = RunProcess({PUZZLEFILE_EXE, {"scramble", "0310SOIT.PUZ"}, play(), "", {}});
-    ASSERT_EQ(r.status, 0) << r.err;
+    ProgramRun::SetUp();
+    AddPuzzle("0310SOIT.PUZ", playra_test::MakeRecord03("SO, IT GO.", 3));
   }
 
-  ProcessResult Play(const std::string& script) {
-    return RunProcess({(bin() / "PLAYR-A.EXE").string(), {Tool({"--tail", "03"})}, play(), script,
-                       {{"PLAYR_HEADLESS", "1"}, {"ASAN_OPTIONS", "detect_leaks=0"}}});
-  }
-
-  fs::path bin() const { return scratch.path() / "bin"; }
-  fs::path play() const { return scratch.path() / "play"; }
-  testsupport::ScratchDir scratch;
+  ProcessResult Play(const std::string& script) { return ProgramRun::Play("03", script); }
 };
 
 TEST_F(PlayrAProgram, SolvesAPuzzleAndReturnsToTheMenu) {
@@ -81,8 +65,8 @@ TEST(PlayScript, LaysOutThePlayDirectoryAndStartsTheMenu) {
   WriteFileBytes(root / "scripts" / "setup.sh", "# set-up done elsewhere\n");
   fs::copy(source / "samples", root / "samples");
   const fs::path bin = root / "build" / "bin";
-  fs::copy_file(PLAYRA_EXE, bin / "PLAYR-A.EXE");
-  fs::copy_file(PUZZLEFILE_EXE, bin / "puzzlefile");
+  fs::copy_file(PLAYR_PROGRAM_EXE, bin / "PLAYR-A.EXE");
+  fs::copy_file(kPuzzleFileTool, bin / "puzzlefile");
   WriteFileBytes(bin / "CPU.EXE", "#!/bin/sh\npwd > started-in.txt\nexit 0\n" + Tool({}));
   ::chmod((bin / "CPU.EXE").c_str(), 0755);
 
@@ -111,7 +95,7 @@ TEST(PlayScript, LaysOutThePlayDirectoryAndStartsTheMenu) {
     EXPECT_NE(laidOut, plain) << file << " is scrambled";
     // Unscrambled with the build's key it is the sample again.
     fs::copy_file(play / file, scratch.path() / file);
-    ASSERT_EQ(RunProcess({PUZZLEFILE_EXE, {"unscramble", file}, scratch.path(), "", {}}).status, 0);
+    ASSERT_EQ(RunProcess({kPuzzleFileTool.string(), {"unscramble", file}, scratch.path(), "", {}}).status, 0);
     EXPECT_EQ(ReadFileBytes(scratch.path() / file), plain) << file;
     fs::remove(scratch.path() / file);
   }
