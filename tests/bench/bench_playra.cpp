@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iterator>
 #include <span>
 #include <string>
@@ -16,6 +17,8 @@
 #include "lib/keyboard.h"
 #include "platform/machine.h"
 #include "playr-a/ciphers/cipher_play.h"
+#include "playr-a/digits/clue_digits_play.h"
+#include "playr-a/digits/letter_arithmetic_play.h"
 #include "playr-a/falling_phrase/falling_phrase_play.h"
 #include "playr-a/program_a.h"
 #include "shell/fonts/fonts.h"
@@ -138,5 +141,27 @@ void BM_KeyPassAndRedraw10(benchmark::State& state) {
   KeyPassAndRedraw(state, setup, kCipherKeys);
 }
 BENCHMARK(BM_KeyPassAndRedraw10)->Unit(benchmark::kMicrosecond);
+
+// The digit puzzles draw the same help grid whatever the problem; the samples with the most
+// working lines and the most clues stand for the largest boards. A letter goes into the answer
+// row, the cursor comes back and the letter is taken out again.
+std::string Sample(const char* file) {
+  std::ifstream in(std::string(PLAYR_SOURCE_DIR) + "/samples/" + file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+const int kDigitKeys[] = {'e', lib::kKeyLeft, lib::kKeyReturn};
+
+void BM_KeyPassAndRedraw11(benchmark::State& state) {
+  static Setup setup(playra::kLetterArithmeticRow, "11", Sample("117LQ002.PUZ"));
+  KeyPassAndRedraw(state, setup, kDigitKeys);
+}
+BENCHMARK(BM_KeyPassAndRedraw11)->Unit(benchmark::kMicrosecond);
+
+void BM_KeyPassAndRedraw18(benchmark::State& state) {
+  static Setup setup(playra::kClueDigitsRow, "18", Sample("188CD003.PUZ"));
+  KeyPassAndRedraw(state, setup, kDigitKeys);
+}
+BENCHMARK(BM_KeyPassAndRedraw18)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -46,6 +46,18 @@ std::string LargestRecord() {
          Field(starts, 240);
 }
 
+// The same grid and words as Scrambled Letter Hunt: the list shows each word reversed.
+std::string LargestScrambledRecord() {
+  const std::string base = LargestRecord();
+  std::string shown;
+  for (int w = 0; w < 60; ++w) {
+    std::string word = base.substr(static_cast<std::size_t>(1770 + 20 * w), 20);
+    word = std::string(word.rbegin(), word.rend());
+    shown += Field(word.substr(word.find_first_not_of(' ')), 20);
+  }
+  return base + shown + Field("Largest Grid", 30);
+}
+
 testsupport::EngineHarness& Shared() {
   static testsupport::EngineHarness harness{playrf::ProgramF(), playrf::kLetterHuntRow, "26",
                                             LargestRecord()};
@@ -74,6 +86,20 @@ void BM_KeyPassAndRedrawHunt(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_KeyPassAndRedrawHunt)->Unit(benchmark::kMicrosecond);
+
+void BM_KeyPassAndRedrawScrambledHunt(benchmark::State& state) {
+  static testsupport::EngineHarness h{playrf::ProgramF(), playrf::kScrambledHuntRow, "27",
+                                      LargestScrambledRecord()};
+  if (!h.Parsed()) std::abort();
+  const int keys[] = {lib::kKeyRight, lib::kKeyDown, lib::kKeyLeft, lib::kKeyUp};
+  std::size_t i = 0;
+  for (auto _ : state) {
+    if (h.Key(keys[i++ % std::size(keys)]) != shell::FrameAction::kContinue) std::abort();
+    h.Redraw();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_KeyPassAndRedrawScrambledHunt)->Unit(benchmark::kMicrosecond);
 
 // Give Next Word (the bent search, the path marked) and its second pass; the word is then taken
 // back so every round gives the same word. The 19 one-tick pauses cost nothing headless.
