@@ -28,6 +28,11 @@ ProgramFile ProgramFileState(const std::string& path) {
   return access(path.c_str(), X_OK) == 0 ? ProgramFile::kRunnable : ProgramFile::kNotRunnable;
 }
 
+bool PathIsLink(const std::string& path) {
+  struct stat st {};
+  return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 void RunProgram(const std::string& program) {
   if (!IsSuiteProgram(program)) return;
   platform::machine().HandOver(program);

@@ -21,6 +21,8 @@ int IsSuiteProgram(const std::string& program);
 // name (no case folding: the start uses the name as it is) and it may be executed.
 enum class ProgramFile { kMissing, kNotRunnable, kRunnable };
 ProgramFile ProgramFileState(const std::string& path);
+// True when the path itself is a symbolic link (whatever it points at).
+bool PathIsLink(const std::string& path);
 
 // Starts the named suite program in place of this one with the stored tail (exec, no shell,
 // looked up beside the running executable). Returns only when the program cannot be started:

@@ -6,10 +6,10 @@
 #include "lib/gfx/gfx.h"
 #include "lib/keyboard.h"
 #include "lib/text_screen.h"
-#include "shell/frame/handover.h"
+#include "shell/handover/handover.h"
 #include "shell/fonts/palette.h"
-#include "shell/frame/shell_config.h"
-#include "shell/frame/suite_keys.h"
+#include "shell/context/shell_config.h"
+#include "shell/context/suite_keys.h"
 
 namespace menu {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "lib/text_screen.h"
-#include "shell/frame/config_block.h"
+#include "shell/context/config_block.h"
 
 namespace menu {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/frame/shell_config.h"
+#include "shell/context/shell_config.h"
 
 namespace menu {
 

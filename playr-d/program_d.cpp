@@ -16,21 +16,12 @@ const shell::EngineRow kEngines[] = {
     kBlockTotalsRow,
 };
 
-// The help window draws in the font in force, so FontB is chosen before it; Block Totals plays
-// with FontA and gets it back afterwards.
-void BeforeHelp(shell::FrameContext& ctx) { shell::SelectFontB(ctx); }
-void AfterHelp(shell::FrameContext& ctx) {
-  if (ctx.typeCode == "01") shell::SelectFontA(ctx);
-}
-
 const shell::PlayerProgram kProgramD{
     .letter = 'D',
     .engines = kEngines,
-    .beforeHelp = &BeforeHelp,
-    .helpBook = &HelpBookD(),
-    .afterHelp = &AfterHelp,
+    .helpBook = &HelpBookD(),  // drawn all in FontB; the engine's font comes back afterwards
     .fontBAdvance = 8,
-    .bannerDeletesFiles = true,
+    .deletion = shell::FileDeletion::kWithBanner,  // every banner deletes the files again
     .bannerSelectsFontA = true,
     .bannerPauseFirst = true,  // the pause, then the bar
     .bannerPauseTicks = 18,

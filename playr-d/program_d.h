@@ -2,7 +2,7 @@
 // codes, its help window and its own values at the points where the programs differ.
 #pragma once
 
-#include "shell/frame/program_frame.h"
+#include "shell/context/frame_context.h"
 
 namespace playrd {
 

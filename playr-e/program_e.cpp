@@ -21,8 +21,7 @@ const shell::EngineRow kEngines[] = {
 const shell::PlayerProgram kProgramE{
     .letter = 'E',
     .engines = kEngines,
-    .helpBook = &HelpBookE(),  // the pair types get FontB back from their row's options
-    .bannerDeletesFiles = false,  // the frame deletes both files before the end is shown
+    .helpBook = &HelpBookE(),
     .bannerSelectsFontA = true,
     .bannerPauseFirst = true,  // the pause, then the banner
     .bannerPauseTicks = 18,

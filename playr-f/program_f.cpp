@@ -16,11 +16,9 @@ const shell::PlayerProgram kProgramF{
     .letter = 'F',
     .engines = kEngines,
     .helpBook = &HelpBookF(),
-    .afterHelp = &shell::SelectFontB,  // the engine plays in FontB, the solved state too
-    .fontBAdvance = 0,                 // both fonts: cell width / 2
-    .bannerDeletesFiles = false,       // the loop deletes them before the end view
+    .fontBAdvance = 0,         // both fonts: cell width / 2
     .bannerSelectsFontA = true,
-    .bannerPauseFirst = true,          // 24 ticks, then the bar
+    .bannerPauseFirst = true,  // 24 ticks, then the bar
     .bannerPauseTicks = 24,
     .bannerBarTop = 725,
     .messageSpacer = '\xFE',

@@ -2,11 +2,22 @@
 # Builds every engine's fuzz target (clang, libFuzzer, AddressSanitizer, UBSan) into build-fuzz/
 # (or $PLAYR_FUZZ_BUILD) and runs each from a seed corpus made of the sample puzzles of its type
 # codes; a seed's flags byte names the type code by its place in the target's list.
-#   scripts/fuzz.sh            a short run: 500 inputs per target (the test command runs this)
-#   scripts/fuzz.sh 2000000    a long run
+#   scripts/fuzz.sh              a short run: 500 inputs per target (the test command runs this)
+#   scripts/fuzz.sh 2000000      a long run: that many inputs per target
+#   scripts/fuzz.sh --time 600   a long run: 600 seconds per target
+# After each target, libFuzzer's last line tells how many inputs it ran in how many seconds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-runs=${1:-500}
+usage="usage: scripts/fuzz.sh [inputs | --time seconds]"
+if [ "${1:-}" = "--time" ]; then
+  [[ "${2:-}" =~ ^[0-9]+$ ]] || { echo "$usage" >&2; exit 2; }
+  limit="-max_total_time=$2"
+  what="$2 seconds"
+else
+  [[ "${1:-500}" =~ ^[0-9]+$ ]] || { echo "$usage" >&2; exit 2; }
+  limit="-runs=${1:-500}"
+  what="${1:-500} inputs"
+fi
 
 packages=(clang libclang-rt-14-dev cmake ninja-build pkg-config zlib1g-dev libgtest-dev)
 missing=()
@@ -48,11 +59,13 @@ for src in "$root"/tests/fuzz/*_fuzz.cpp; do
       ((size > longest)) && longest=$size
     done
   done
-  echo "fuzz_$engine ($types): $runs inputs"
-  (cd "$work" && "$build/bin/fuzz_$engine" -runs="$runs" -max_len=$((2 * longest + 201)) \
-     -seed=1 -print_final_stats=0 "$corpus" >"$work/$engine.log" 2>&1) || {
+  echo "fuzz_$engine ($types): $what"
+  if (cd "$work" && "$build/bin/fuzz_$engine" "$limit" -max_len=$((2 * longest + 201)) \
+     -seed=1 -print_final_stats=0 "$corpus" >"$work/$engine.log" 2>&1); then
+    grep '^Done [0-9]* runs in' "$work/$engine.log" | tail -1 | sed 's/^/  /'
+  else
     status=1
     tail -40 "$work/$engine.log"
-  }
+  fi
 done
 exit $status

@@ -5,35 +5,38 @@
 // saved game (record 2, only when the .SAV is whole), refuses a record the engine cannot play,
 // draws the header bar, runs the one key loop (shell/frame/key_loop.h), writes saves through
 // the atomic save, and ends the puzzle. An engine writes only its verbs; where its pass differs
-// from the common one it says so in its EngineRow's options or overrides a hook.
+// from the common one it says so in its EngineRow's options.
 //
 // Read shell/README.md for how a new engine is added.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "shell/frame/engine_row.h"
-#include "shell/frame/program_frame.h"
-#include "shell/frame/solved_state.h"
+#include "shell/context/engine_row.h"
+#include "shell/context/frame_context.h"
+#include "shell/context/run_fonts.h"
+#include "shell/context/solved_state.h"
 
 namespace shell {
 
 // The state of one key pass, in place of a key variable that also carries messages.
 struct Pass {
-  int key = 0;             // the key (or command) this pass handles
-  int slideKey = 0;        // the movement the cursor slide repeats on a cell taking no input
-  bool showErrors = false; // show the errors at the end of this pass
-  bool judge = false;      // a verb changed the board: run the solved test after it
-  bool finished = false;   // the engine decided itself that the puzzle is over
-  int pendingKey = 0;      // when not 0, the next pass handles this key instead of reading one
+  int key = 0;              // the key (or command) this pass handles
+  int slideKey = 0;         // the movement the cursor slide repeats on a cell that takes no input
+  bool showErrors = false;  // show the errors at the end of this pass
+  bool changed = false;     // a verb changed the board (or a word check found a word)
+  int pendingKey = 0;       // when not 0, the next pass handles this key instead of reading one
 };
 
-// One family of puzzle types. Verbs get the frame context and the pass; a verb that changes the
-// board sets pass.judge (the loop then runs Evaluate), a verb that moves on sets
-// pass.slideKey, and a verb that wants a key handled on the next pass without reading one sets
-// pass.pendingKey. Every default does nothing.
+// What a verb hands on: the key the rest of the pass (the common keys, the move and the next
+// slide) goes on with. kSameKey keeps the key the verb was given.
+using NextKey = std::optional<int>;
+inline constexpr NextKey kSameKey = std::nullopt;
+
+// One family of puzzle types. Every default does nothing and keeps the key.
 class Engine {
  public:
   virtual ~Engine() = default;
@@ -52,12 +55,11 @@ class Engine {
   virtual void Draw(FrameContext& ctx) = 0;
   // Draws or removes the cursor box (XOR: the same call twice leaves the screen as it was).
   virtual void ToggleCursor(FrameContext& ctx) { (void)ctx; }
-  // The engine's fonts and advance after a dialog (FontChoice::kEngine).
-  virtual void RestoreFont(FrameContext& ctx) { (void)ctx; }
 
   // ---- cursor ----
-  // Applies a movement key (or none) to the cursor; sets pass.slideKey for movements.
-  virtual void MoveCursor(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; }
+  // Applies the pass's key to the cursor where the row's MovePoint says; sets pass.slideKey for
+  // movements. Returns the key the rest of the pass goes on with.
+  virtual NextKey Move(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; return kSameKey; }
   // True when the cursor's cell takes input.
   virtual bool CursorTakesInput() const { return true; }
   // Moves on from a cell that takes no input the way pass.slideKey goes, at most one full
@@ -65,19 +67,24 @@ class Engine {
   virtual void Slide(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; }
 
   // ---- entries and commands ----
-  virtual void Letter(FrameContext& ctx, Pass& pass, char letter) { (void)ctx, (void)pass, (void)letter; }
-  virtual void Clear(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; }     // Return, Space
-  virtual void Ask(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; }       // F8
-  virtual void Give(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; }      // F7
-  virtual void Complete(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; }  // F6, confirmed
+  // Each sets pass.changed when it changed the board.
+  virtual NextKey Letter(FrameContext& ctx, Pass& pass, char letter) {
+    (void)ctx, (void)pass, (void)letter;
+    return kSameKey;
+  }
+  virtual NextKey Clear(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; return kSameKey; }     // Return, Space
+  virtual NextKey Ask(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; return kSameKey; }       // F8
+  virtual NextKey Give(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; return kSameKey; }      // F7
+  virtual NextKey Complete(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; return kSameKey; }  // F6, confirmed
   // Any key the loop has no verb for (the engine's own keys, F9 where it is not Show Errors).
-  virtual void OtherKey(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; }
+  virtual NextKey OtherKey(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; return kSameKey; }
   virtual void ShowErrors(FrameContext& ctx) { (void)ctx; }  // F9 and a full but wrong board
 
-  // ---- hooks for pass orders that differ ----
-  // Before the slide and the cursor box of every pass.
+  // ---- steps of the engine's own at the start and the end of every pass ----
+  // Before the slide and the cursor box of every pass. Moves no cursor and judges nothing.
   virtual void BeginPass(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; }
-  // After the common command keys, at the end of every pass that goes on.
+  // After the common command keys and the move, before the solved test of JudgePoint::kPassEnd
+  // or kAfterWordCheck. Moves no cursor and judges nothing.
   virtual void EndPass(FrameContext& ctx, Pass& pass) { (void)ctx, (void)pass; }
 
   // ---- checks ----
@@ -86,9 +93,12 @@ class Engine {
   virtual std::string BrokenInvariant() const { return {}; }
 
   // ---- the end ----
+  // The solved test, run by the loop alone at the row's JudgePoint. A game that ends by its own
+  // rules (a scored game's last turn, Complete) reports kSolved once it is over.
   virtual SolvedState Evaluate() const = 0;
-  // The end view once the puzzle is over (files already deleted when the row says so). The
-  // default shows the solved banner, unless the program's solved state shows it anyway.
+  // The end view once the puzzle is over (files already deleted when the program does so
+  // first). The default shows the solved banner, unless the program's solved state shows it
+  // anyway.
   virtual void ShowEnd(FrameContext& ctx);
   // Every key of the solved state after the common command keys (e.g. Page-Up and Page-Down
   // of the scored games).

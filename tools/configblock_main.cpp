@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "shell/frame/config_block.h"
-#include "shell/frame/shell_config.h"
-#include "shell/frame/suite_keys.h"
+#include "shell/context/config_block.h"
+#include "shell/context/shell_config.h"
+#include "shell/context/suite_keys.h"
 
 namespace {
 

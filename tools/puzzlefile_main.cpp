@@ -15,9 +15,9 @@
 
 #include "lib/dos_error.h"
 #include "lib/files.h"
-#include "shell/frame/config_block.h"
+#include "shell/context/config_block.h"
 #include "shell/stored/puzzle_file.h"
-#include "shell/frame/shell_config.h"
+#include "shell/context/shell_config.h"
 
 namespace {
 

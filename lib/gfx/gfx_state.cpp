@@ -124,6 +124,20 @@ void GfxSetColor(int color) {
   s.colors = ColorsFor(s, color);
 }
 
+GfxDrawing GfxKeepDrawing() {
+  const GfxState& s = GfxGetState();
+  return {s.font, s.fontRows, s.fontBytesPerGlyph, s.advance, s.colors};
+}
+
+void GfxRestoreDrawing(const GfxDrawing& drawing) {
+  GfxState& s = GfxGetState();
+  s.font = drawing.font;
+  s.fontRows = drawing.fontRows;
+  s.fontBytesPerGlyph = drawing.fontBytesPerGlyph;
+  s.advance = drawing.advance;
+  s.colors = drawing.colors;
+}
+
 void GfxSetCharAdvance(int advance) {
   const auto a = static_cast<std::int16_t>(advance);
   if (a != 0) GfxGetState().advance = a;

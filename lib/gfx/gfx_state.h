@@ -91,6 +91,32 @@ void GfxResetState();
 // geometry, resets clipping to the whole screen and the colour to 7.
 void GfxSyncMode();
 
+// What a dialog changes to draw itself: the registered font, the character advance and the
+// colours. A dialog keeps one on entry and puts it back on return, so its caller draws on as
+// before.
+struct GfxDrawing {
+  std::vector<std::uint8_t> font;
+  std::uint8_t fontRows = 14;
+  std::uint8_t fontBytesPerGlyph = 14;
+  std::int16_t advance = 8;
+  std::uint16_t colors = 7;
+};
+
+GfxDrawing GfxKeepDrawing();
+void GfxRestoreDrawing(const GfxDrawing& drawing);
+
+// The drawing state kept while the object lives and put back when it goes.
+class GfxDrawingGuard {
+ public:
+  GfxDrawingGuard() : kept_(GfxKeepDrawing()) {}
+  ~GfxDrawingGuard() { GfxRestoreDrawing(kept_); }
+  GfxDrawingGuard(const GfxDrawingGuard&) = delete;
+  GfxDrawingGuard& operator=(const GfxDrawingGuard&) = delete;
+
+ private:
+  GfxDrawing kept_;
+};
+
 // Foreground and background colour of the state (16-colour modes).
 inline std::uint8_t GfxForeground(const GfxState& s) { return s.colors & 0xFF; }
 inline std::uint8_t GfxBackground(const GfxState& s) { return s.colors >> 8; }

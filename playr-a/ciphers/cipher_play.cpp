@@ -7,14 +7,14 @@
 #include "playr-a/ciphers/cipher_cursor.h"
 #include "playr-a/ciphers/cipher_draw.h"
 #include "playr-a/ciphers/cipher_rules.h"
-#include "shell/frame/command_codes.h"
-#include "shell/frame/solved_banner.h"
+#include "shell/ending/solved_banner.h"
 
 namespace playra {
 
 namespace {
 
 using shell::FrameContext;
+using shell::NextKey;
 using shell::Pass;
 
 class CipherEngine final : public shell::Engine {
@@ -35,77 +35,83 @@ class CipherEngine final : public shell::Engine {
   void ToggleCursor(FrameContext&) override { ToggleCursorCipher(game_.board, game_.cursor); }
 
   // The slide and the cursor box of the next pass follow the key this pass ends with.
-  void MoveCursor(FrameContext&, Pass& pass) override {
-    MoveCursorCipher(game_.board, pass.key, game_.cursor);
-    pass.slideKey = pass.key;
+  NextKey Move(FrameContext&, Pass& pass) override {
+    const NextKey follows = MoveCursorCipher(game_.board, pass.key, game_.cursor);
+    pass.slideKey = follows.value_or(pass.key);
+    return follows;
   }
   bool CursorTakesInput() const override { return game_.board.IsLetterCell(game_.cursor); }
   void Slide(FrameContext&, Pass& pass) override {
     SlideCursorCipher(game_.board, pass.slideKey, game_.cursor);
   }
 
-  void Letter(FrameContext& ctx, Pass& pass, char letter) override {
-    if (!IsCapital(letter) || !OnLetterCell()) return;
+  // A letter typed is judged even when it is in use elsewhere, so that a full board shows its
+  // errors again; the letter the cell already holds only moves the cursor on.
+  NextKey Letter(FrameContext& ctx, Pass& pass, char letter) override {
+    if (!IsCapital(letter) || !OnLetterCell()) return shell::kSameKey;
     CipherBoard& b = game_.board;
     if (b.Player(game_.cursor) == letter) {
       StepRight(pass);
-      return;
+      return shell::kSameKey;
     }
     if (SubstituteLetter(b, game_.cursor, letter) > 0) StepRight(pass);
     Redraw(ctx);
-    pass.judge = true;
+    pass.changed = true;
+    return shell::kSameKey;
   }
 
-  void Clear(FrameContext& ctx, Pass& pass) override {
-    if (ClearCipherLetter(game_.board, game_.cursor)) Redraw(ctx);
+  NextKey Clear(FrameContext& ctx, Pass& pass) override {
+    if (ClearCipherLetter(game_.board, game_.cursor)) {
+      Redraw(ctx);
+      pass.changed = true;
+    }
     StepRight(pass);
+    return shell::kSameKey;
   }
 
   // Ask for Letter Search: the letter asked for is taken out everywhere and put in at its
   // first place in the solution, then shown in yellow wherever it stands.
-  void Ask(FrameContext& ctx, Pass& pass) override {
+  NextKey Ask(FrameContext& ctx, Pass& pass) override {
     ShowLetterPrompt(ctx);
     int answer = lib::KbdFlushAndWait();
     RestoreLetterBand(ctx, type_.letterBandColour);
     if (answer >= 'a' && answer <= 'z') answer -= 32;
     if (answer < 'A' || answer > 'Z') {
       Redraw(ctx);  // the band covered the used letters
-      return;
+      return shell::kSameKey;
     }
     const char letter = static_cast<char>(answer);
     LocateLetter(ctx, letter);
-    pass.judge = true;
-    if (Evaluate() != shell::SolvedState::kSolved) {
+    pass.changed = true;
+    if (!Solved()) {
       DrawCellsInColour(game_.board, CellsHolding(game_.board, letter), lib::colour::kYellow);
     }
+    return shell::kSameKey;
   }
 
-  void Give(FrameContext& ctx, Pass& pass) override {
+  NextKey Give(FrameContext& ctx, Pass& pass) override {
     CipherBoard& b = game_.board;
     const char answer = b.Solution(game_.cursor);
-    if (!IsCapital(answer)) return;  // only letter cells read keys
+    if (!IsCapital(answer)) return shell::kSameKey;  // only letter cells read keys
     bool moveOn = true;
     if (b.Player(game_.cursor) != answer) {
       FreeLetterEverywhere(b, answer);
       moveOn = SubstituteLetter(b, game_.cursor, answer) > 0;
       Redraw(ctx);
     }
-    pass.judge = true;
+    pass.changed = true;
     // A full but wrong board keeps the cursor where it is for the errors shown.
-    if (moveOn && Evaluate() == shell::SolvedState::kOpen) StepRight(pass);
+    if (moveOn && EvaluateSolvedCipher(b) == shell::SolvedState::kOpen) StepRight(pass);
+    return shell::kSameKey;
   }
 
-  void Complete(FrameContext& ctx, Pass& pass) override {
+  NextKey Complete(FrameContext& ctx, Pass& pass) override {
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
       LocateLetter(ctx, letter);
-      if (Evaluate() == shell::SolvedState::kSolved) break;
+      if (Solved()) break;
     }
-    pass.judge = true;
-  }
-
-  // A full but wrong board leaves the error display in the key, and the next slide goes back.
-  void EndPass(FrameContext&, Pass& pass) override {
-    if (pass.judge && pass.showErrors) pass.slideKey = shell::CMD_CHECK;
+    pass.changed = true;
+    return shell::kSameKey;
   }
 
   void ShowErrors(FrameContext&) override {
@@ -125,6 +131,7 @@ class CipherEngine final : public shell::Engine {
 
  private:
   bool OnLetterCell() const { return game_.board.IsLetterCell(game_.cursor); }
+  bool Solved() const { return EvaluateSolvedCipher(game_.board) == shell::SolvedState::kSolved; }
 
   void Redraw(const FrameContext& ctx) { DrawAlphabetStatus(game_.board, ctx.cellWidth); }
 
@@ -173,7 +180,7 @@ const shell::EngineRow kCodedItemsRow{
     .recordSize = kRecordSize09,
     .cellWidth = kCipherCellWidth,
     .make = &MakeCipherEngine<kCodedItemsType>,
-    .options = {},
+    .options = {.wrongTurnsKeyToCheck = true},
 };
 
 const shell::EngineRow kCipherQuoteRow{
@@ -181,7 +188,7 @@ const shell::EngineRow kCipherQuoteRow{
     .recordSize = kRecordSize10,
     .cellWidth = kCipherCellWidth,
     .make = &MakeCipherEngine<kCipherQuoteType>,
-    .options = {},
+    .options = {.wrongTurnsKeyToCheck = true},
 };
 
 }  // namespace playra

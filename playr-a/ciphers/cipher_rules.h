@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "playr-a/ciphers/cipher_board.h"
-#include "shell/frame/solved_state.h"
+#include "shell/context/solved_state.h"
 
 namespace playra {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "playr-a/digits/digit_help_grid.h"
-#include "shell/frame/solved_state.h"
+#include "shell/context/solved_state.h"
 
 namespace playra {
 

@@ -1,6 +1,5 @@
 #include "playr-a/digits/clue_digits_play.h"
 
-#include "lib/gfx/gfx.h"
 #include "playr-a/digits/clue_digits_draw.h"
 #include "playr-a/digits/clue_digits_rules.h"
 #include "playr-a/digits/digit_help_grid_play.h"
@@ -30,15 +29,6 @@ class ClueDigitsEngine final : public DigitEngine {
     cursor_ = grid_.AnswerRowStart();
   }
 
-  // After the command menu and the Complete box: FontB with half the cell width.
-  void RestoreFont(FrameContext& ctx) override {
-    shell::SelectFontB(ctx);
-    lib::GfxSetCharAdvance(ctx.cellWidth / 2);
-  }
-
-  // The frame leaves FontA after help; the clues' font comes back on every pass.
-  void EndPass(FrameContext& ctx, shell::Pass&) override { shell::SelectFontB(ctx); }
-
  private:
   // The clues never change: only the grid is drawn again.
   void Redraw(FrameContext&) override { DrawHelpGrid(grid_, layout_); }
@@ -58,8 +48,7 @@ const shell::EngineRow kClueDigitsRow{
     .recordSize = kRecordSize18,
     .cellWidth = 32,
     .make = &shell::MakeEngine<ClueDigitsEngine>,
-    .options = {.fontAfterMenu = shell::FontChoice::kEngine,
-                .fontAfterConfirm = shell::FontChoice::kEngine},
+    .options = {},
 };
 
 }  // namespace playra

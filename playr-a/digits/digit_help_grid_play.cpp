@@ -5,7 +5,7 @@
 #include "lib/gfx/gfx.h"
 #include "shell/board/small_routines.h"
 #include "shell/fonts/fonts.h"
-#include "shell/frame/solved_banner.h"
+#include "shell/ending/solved_banner.h"
 #include "shell/stored/record_fields.h"
 
 namespace playra {
@@ -29,43 +29,51 @@ std::string DigitEngine::PackSave() const {
 
 void DigitEngine::ToggleCursor(FrameContext&) { ToggleDigitCursor(grid_, layout_, cursor_); }
 
-void DigitEngine::MoveCursor(FrameContext&, Pass& pass) {
+shell::NextKey DigitEngine::Move(FrameContext&, Pass& pass) {
   MoveCursorDigits(grid_, pass.key, cursor_);
+  return shell::kSameKey;
 }
 
-void DigitEngine::Letter(FrameContext& ctx, Pass& pass, char letter) {
-  if (letter < 'A' || letter > 'Z') return;
-  if (!ChooseLetter(grid_, letter, cursor_, letterWrap_)) return;
+// The verbs that change the answer row are judged; marks in the grid are not.
+shell::NextKey DigitEngine::Letter(FrameContext& ctx, Pass& pass, char letter) {
+  if (letter < 'A' || letter > 'Z') return shell::kSameKey;
+  if (!ChooseLetter(grid_, letter, cursor_, letterWrap_)) return shell::kSameKey;
   Redraw(ctx);
-  pass.judge = true;
+  pass.changed = true;
+  return shell::kSameKey;
 }
 
-void DigitEngine::Clear(FrameContext& ctx, Pass& pass) {
+shell::NextKey DigitEngine::Clear(FrameContext& ctx, Pass& pass) {
   int row = 0, col = 0;
   shell::PositionToRowColumn(row, col, cursor_, grid_.size);
   if (row >= 1 && row <= grid_.size) {
     ToggleMark(grid_, row, col, pass.key);
   } else {
     ClearAnswer(grid_, col);
+    pass.changed = true;
   }
   Redraw(ctx);
+  return shell::kSameKey;
 }
 
-void DigitEngine::Ask(FrameContext& ctx, Pass&) {
+shell::NextKey DigitEngine::Ask(FrameContext& ctx, Pass&) {
   AskPossibility(grid_, cursor_);
   Redraw(ctx);
+  return shell::kSameKey;
 }
 
-void DigitEngine::Give(FrameContext& ctx, Pass& pass) {
+shell::NextKey DigitEngine::Give(FrameContext& ctx, Pass& pass) {
   GiveAnswer(grid_, cursor_);
   Redraw(ctx);
-  pass.judge = true;
+  pass.changed = true;
+  return shell::kSameKey;
 }
 
-void DigitEngine::Complete(FrameContext& ctx, Pass& pass) {
+shell::NextKey DigitEngine::Complete(FrameContext& ctx, Pass& pass) {
   CompleteAnswers(grid_);
   Redraw(ctx);
-  pass.judge = true;
+  pass.changed = true;
+  return shell::kSameKey;
 }
 
 void DigitEngine::ShowErrors(FrameContext&) { ShowDigitErrors(grid_, layout_); }

@@ -21,12 +21,12 @@ class DigitEngine : public shell::Engine {
   std::string PackSave() const override;
 
   void ToggleCursor(shell::FrameContext& ctx) override;
-  void MoveCursor(shell::FrameContext& ctx, shell::Pass& pass) override;
-  void Letter(shell::FrameContext& ctx, shell::Pass& pass, char letter) override;
-  void Clear(shell::FrameContext& ctx, shell::Pass& pass) override;
-  void Ask(shell::FrameContext& ctx, shell::Pass& pass) override;
-  void Give(shell::FrameContext& ctx, shell::Pass& pass) override;
-  void Complete(shell::FrameContext& ctx, shell::Pass& pass) override;
+  shell::NextKey Move(shell::FrameContext& ctx, shell::Pass& pass) override;
+  shell::NextKey Letter(shell::FrameContext& ctx, shell::Pass& pass, char letter) override;
+  shell::NextKey Clear(shell::FrameContext& ctx, shell::Pass& pass) override;
+  shell::NextKey Ask(shell::FrameContext& ctx, shell::Pass& pass) override;
+  shell::NextKey Give(shell::FrameContext& ctx, shell::Pass& pass) override;
+  shell::NextKey Complete(shell::FrameContext& ctx, shell::Pass& pass) override;
   void ShowErrors(shell::FrameContext& ctx) override;
   shell::SolvedState Evaluate() const override;
   // FontA registered (the advance kept), then the banner; no further end view.

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "lib/keyboard.h"
-#include "shell/frame/solved_banner.h"
+#include "shell/ending/solved_banner.h"
 
 namespace playra {
 
 namespace {
 
 using shell::FrameContext;
+using shell::NextKey;
 using shell::Pass;
 
 int RowOf(const Board03& b, int cursor) { return (cursor - 1) / b.cols + 1; }
@@ -54,52 +55,59 @@ class FallingPhraseEngine final : public shell::Engine {
     ToggleCursor03(game_.board, game_.layout, game_.cursor);
   }
 
-  // The slide keeps the last box that took a letter, so it runs before every pass.
-  void BeginPass(FrameContext&, Pass& pass) override {
-    SlideOffBlockedBox03(game_, pass.slideKey);
+  // A movement key moves the cursor, and the slide repeats the key that follows it; a slide
+  // that finds no box falls back to the box this key was read on. Backspace empties the box it
+  // moved to on the next pass, without a key read.
+  NextKey Move(FrameContext&, Pass& pass) override {
+    if (Open()) game_.restingCursor = game_.cursor;
+    const NextKey follows = MoveCursor03(game_.board, pass.key, game_.cursor);
+    pass.slideKey = follows.value_or(pass.key);
+    if (pass.key == lib::kKeyBackspace) pass.pendingKey = lib::kKeyReturn;
+    return follows;
+  }
+  bool CursorTakesInput() const override { return Open(); }
+  void Slide(FrameContext&, Pass& pass) override {
+    SlideCursor03(game_.board, pass.slideKey, game_.cursor, game_.restingCursor);
   }
 
-  void MoveCursor(FrameContext&, Pass& pass) override {
-    MoveCursor03(game_.board, pass.key, game_.cursor);
-    pass.slideKey = pass.key;
-    if (pass.key == lib::kKeyBackspace) pass.pendingKey = lib::kKeyReturn;  // empty that box
-  }
-
-  void Letter(FrameContext&, Pass& pass, char letter) override {
-    if (letter < 'A' || letter > 'Z' || !Open()) return;
+  NextKey Letter(FrameContext&, Pass& pass, char letter) override {
+    if (letter < 'A' || letter > 'Z' || !Open()) return shell::kSameKey;
     std::string text(1, letter);
     Place(game_, text, Row(), Col());
-    StepRight(pass);
+    return StepRight(pass);
   }
 
-  void Clear(FrameContext&, Pass& pass) override {
-    if (!Open()) return;
+  NextKey Clear(FrameContext&, Pass& pass) override {
+    if (!Open()) return shell::kSameKey;
+    pass.changed = !IsEmptySlot(game_.board.Box(Row(), Col()));
     TakeBackLetter03(game_.board, Row(), Col());
     RedrawColumn03(game_.board, game_.layout, Col());
-    if (pass.key == lib::kKeySpace) StepRight(pass);
+    return pass.key == lib::kKeySpace ? StepRight(pass) : shell::kSameKey;
   }
 
   // Ask: every column whose letters can only go one way is filled in.
-  void Ask(FrameContext&, Pass& pass) override {
+  NextKey Ask(FrameContext&, Pass& pass) override {
     for (int k = 1; k <= game_.board.cols && !Solved(game_.board); ++k) {
       if (!AutoEnterColumn03(game_.board, k)) continue;
       RedrawColumn03(game_.board, game_.layout, k);
-      pass.judge = true;
+      pass.changed = true;
     }
+    return shell::kSameKey;
   }
 
-  void Give(FrameContext&, Pass& pass) override {
-    if (!Open()) return;
+  NextKey Give(FrameContext&, Pass& pass) override {
+    if (!Open()) return shell::kSameKey;
     GiveAnswer(game_, Row(), Col());
-    StepRight(pass);
+    return StepRight(pass);
   }
 
-  void Complete(FrameContext&, Pass& pass) override {
+  NextKey Complete(FrameContext&, Pass& pass) override {
     Board03& b = game_.board;
     for (int p = 1; p <= b.CellCount() && !Solved(b); ++p) {
       if (!b.CellBlocked(p)) GiveAnswer(game_, RowOf(b, p), ColOf(b, p));
     }
-    pass.judge = true;
+    pass.changed = true;
+    return shell::kSameKey;
   }
 
   void ShowErrors(FrameContext&) override { ShowErrors03(game_.board, game_.layout); }
@@ -123,10 +131,13 @@ class FallingPhraseEngine final : public shell::Engine {
   int Col() const { return ColOf(game_.board, game_.cursor); }
 
   // After an entry the cursor moves on to the right, and a blocked box there slides on right.
-  void StepRight(Pass& pass) {
+  // An entry is judged even when the list did not hold the letter, so that a full board shows
+  // its errors again.
+  NextKey StepRight(Pass& pass) {
     if (++game_.cursor > game_.board.CellCount()) game_.cursor = 1;
     pass.slideKey = lib::kKeyRight;
-    pass.judge = true;
+    pass.changed = true;
+    return lib::kKeyRight;
   }
 
   FallingPhrase game_;
@@ -134,17 +145,12 @@ class FallingPhraseEngine final : public shell::Engine {
 
 }  // namespace
 
-void SlideOffBlockedBox03(FallingPhrase& g, int key) {
-  if (g.board.CellBlocked(g.cursor)) SlideCursor03(g.board, key, g.cursor, g.restingCursor);
-  if (!g.board.CellBlocked(g.cursor)) g.restingCursor = g.cursor;
-}
-
 const shell::EngineRow kFallingPhraseRow{
     .typeCodes = "03",
     .recordSize = kRecordSize03,
     .cellWidth = kCellWidth03,
     .make = &shell::MakeEngine<FallingPhraseEngine>,
-    .options = {.slide = false},
+    .options = {},
 };
 
 }  // namespace playra

@@ -12,12 +12,9 @@ struct FallingPhrase {
   Board03 board;
   Layout03 layout;
   int cursor = 1;
-  int restingCursor = 1;  // the last cell the cursor stood on that takes a letter
+  // The last box a key was read on: where a slide that finds no box falls back to.
+  int restingCursor = 1;
 };
-
-// The cursor slide off a blocked box with the last movement key; keeps the last box that takes
-// a letter as the place to fall back to.
-void SlideOffBlockedBox03(FallingPhrase& game, int key);
 
 extern const shell::EngineRow kFallingPhraseRow;
 

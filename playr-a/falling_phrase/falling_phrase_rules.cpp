@@ -29,11 +29,6 @@ int FirstBlankSlot(const Board03& board, int col) {
 
 shell::board::Grid GridOf(const Board03& b) { return {.rows = b.rows, .cols = b.cols}; }
 
-void StepUp(const Board03& b, int& p) { p = shell::board::StepUp(GridOf(b), p); }
-void StepDown(const Board03& b, int& p) { p = shell::board::StepDown(GridOf(b), p); }
-void StepLeft(const Board03& b, int& p) { p = shell::board::StepLeft(GridOf(b), p); }
-void StepRight(const Board03& b, int& p) { p = shell::board::StepRight(GridOf(b), p); }
-
 // Letters a column still needs: its solution letters less those in `held`; false when `held`
 // has a letter the column does not (or too many of one).
 bool TakeLetters(std::array<int, 26>& count, std::string_view held) {
@@ -100,23 +95,12 @@ void SettleColumn(Board03& b, int col) {
 
 char SavedLetter(char c) { return c >= 'A' && c <= 'Z' ? c : ' '; }
 
-bool IsMovementKey(int key) {
-  switch (key) {
-    case lib::kKeyUp: case lib::kKeyDown: case lib::kKeyLeft: case lib::kKeyBackspace:
-    case lib::kKeyRight: case lib::kKeyHome: case lib::kKeyEnd: case lib::kKeyPgUp:
-    case lib::kKeyPgDn: case lib::kKeyCtrlHome: case lib::kKeyCtrlEnd: case lib::kKeyTab:
-    case lib::kKeyShiftTab: case lib::kKeyCtrlLeft: case lib::kKeyCtrlRight:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 std::string LetterText03(std::string_view quotation) {
   std::string copy(quotation);
-  // Every position is examined, the last one included, so no punctuation survives.
+  // The last position is examined too. A trim that drops leading blanks moves characters
+  // behind pos unexamined; ParsePuzzle03 refuses a grid that keeps one of them.
   std::size_t pos = 0;
   while (pos < copy.size()) {
     if (IsGridChar(copy[pos])) {
@@ -160,8 +144,13 @@ RecordFault03 ParsePuzzle03(std::string_view record, Board03& board) {
       if (solutionRow[j] == ' ') {
         solutionRow[j] = kBlockedBox;
         playerRow[j] = kBlockedBox;
-      } else {
+      } else if (solutionRow[j] >= 'A' && solutionRow[j] <= 'Z') {
         anyLetterBox = true;
+      } else {
+        // A character the letter text kept (punctuation, a digit, a zero byte): the box takes
+        // letters from its column's list only, so it could never hold its answer and the
+        // puzzle never be finished.
+        return RecordFault03::kBoxNoLetterFits;
       }
     }
     b.solution.push_back(std::move(solutionRow));
@@ -238,99 +227,123 @@ void SortColumn03(Board03& board, int col) {
   }
 }
 
-void MoveCursor03(const Board03& board, int& key, int& cursor) {
-  const int n = board.cols;
-  const int cells = board.CellCount();
-  if (cells < 1) return;
-  int& p = cursor;
-  const int c = (p - 1) % n + 1;  // the cursor's column before the move
-  switch (key) {
-    case lib::kKeyUp: StepUp(board, p); break;
-    case lib::kKeyDown: StepDown(board, p); break;
-    case lib::kKeyLeft:
-    case lib::kKeyBackspace: StepLeft(board, p); break;
-    case lib::kKeyRight: StepRight(board, p); break;
-    case lib::kKeyHome:
-      if (c > 1) StepUp(board, p);
-      StepLeft(board, p);
-      break;
-    case lib::kKeyEnd:
-      StepDown(board, p);
-      if (c > 1) {
-        StepLeft(board, p);
-      } else {
-        p = (p / n + 1) * n;
-      }
-      break;
-    case lib::kKeyPgUp:
-      StepUp(board, p);
-      if (c < n) {
-        StepRight(board, p);
-      } else {
-        p = (p / n - 1) * n + 1;
-      }
-      break;
-    case lib::kKeyPgDn:
-      if (c < n) StepDown(board, p);
-      StepRight(board, p);
-      break;
-    case lib::kKeyCtrlHome: p = 1; break;
-    case lib::kKeyCtrlEnd:
-      p = cells;
-      key = lib::kKeyLeft;  // a blocked last box slides left
-      break;
-    case lib::kKeyTab:
-    case lib::kKeyShiftTab: {
-      // One full circle at most: with no empty box the cursor comes back where it was.
-      const shell::board::Grid g = GridOf(board);
-      p = shell::board::Seek(g, p, shell::board::StepOfKey(g, key), [&board](int q) {
-            return IsEmptySlot(board.CellBox(q));
-          }).value_or(p);
-      break;
-    }
-    case lib::kKeyCtrlLeft: {
-      bool passedBlock = false;
-      for (;;) {  // p falls by one a round, so this ends within the cell count
-        --p;
-        if (p < 1) {
-          p = 1;
-          break;
-        }
-        if (board.CellBlocked(p)) {
-          if (passedBlock) {
-            ++p;
-            break;
-          }
-          passedBlock = true;
-        }
-      }
-      break;
-    }
-    case lib::kKeyCtrlRight: {
-      for (;;) {  // p rises by one a round, so this ends within the cell count
-        ++p;
-        if (p > cells) {
-          p = 1;
-          break;
-        }
-        if (board.CellBlocked(p)) {
-          const int col = (p - 1) % n + 1;
-          const bool nextBlocked =
-              col < n && board.player[(p - 1) / n][col] == kBlockedBox;  // column col + 1
-          ++p;
-          if (nextBlocked) p = 1;
-          if (p > cells) p = 1;
-          break;
-        }
-      }
-      break;
-    }
-    default:
-      break;
+namespace {
+
+// The four single steps of the grid, wrapping.
+template <int (*kStep)(const shell::board::Grid&, int)>
+int Step(const Board03& b, int p) {
+  return kStep(GridOf(b), p);
+}
+
+constexpr auto Up = Step<shell::board::StepUp>;
+constexpr auto Down = Step<shell::board::StepDown>;
+constexpr auto Left = Step<shell::board::StepLeft>;
+constexpr auto Right = Step<shell::board::StepRight>;
+
+int ColumnOf(const Board03& b, int p) { return (p - 1) % b.cols + 1; }
+
+// Home: up (only off column 1) and left; from column 1 the last column of the row above.
+int UpLeft(const Board03& b, int p) {
+  if (ColumnOf(b, p) > 1) p = Up(b, p);
+  return Left(b, p);
+}
+
+// End: down and left; from column 1 the last column of the row below.
+int DownLeft(const Board03& b, int p) {
+  const bool firstColumn = ColumnOf(b, p) == 1;
+  p = Down(b, p);
+  return firstColumn ? (p / b.cols + 1) * b.cols : Left(b, p);
+}
+
+// PgUp: up and right; from the last column, column 1 of the row above.
+int UpRight(const Board03& b, int p) {
+  const bool lastColumn = ColumnOf(b, p) == b.cols;
+  p = Up(b, p);
+  return lastColumn ? (p / b.cols - 1) * b.cols + 1 : Right(b, p);
+}
+
+// PgDn: down (only off the last column) and right; from the last column, column 1 of the row
+// below.
+int DownRight(const Board03& b, int p) {
+  if (ColumnOf(b, p) < b.cols) p = Down(b, p);
+  return Right(b, p);
+}
+
+int FirstCell(const Board03&, int) { return 1; }
+int LastCell(const Board03& b, int) { return b.CellCount(); }
+
+// Tab and Shift-Tab: the next empty box that way, one full circle at most; with no empty box
+// the cursor comes back where it was.
+int SeekEmptyBox(const Board03& b, int p, int key) {
+  const shell::board::Grid g = GridOf(b);
+  return shell::board::Seek(g, p, shell::board::StepOfKey(g, key), [&b](int q) {
+           return IsEmptySlot(b.CellBox(q));
+         }).value_or(p);
+}
+int NextEmptyBox(const Board03& b, int p) { return SeekEmptyBox(b, p, lib::kKeyTab); }
+int PreviousEmptyBox(const Board03& b, int p) { return SeekEmptyBox(b, p, lib::kKeyShiftTab); }
+
+// Ctrl-Left: back past one blocked box, stopping after the second (or at cell 1).
+int WordBack(const Board03& b, int p) {
+  bool passedBlock = false;
+  for (;;) {  // p falls by one a round, so this ends within the cell count
+    if (--p < 1) return 1;
+    if (!b.CellBlocked(p)) continue;
+    if (passedBlock) return p + 1;
+    passedBlock = true;
   }
+}
+
+// Ctrl-Right: the box after the next blocked box; cell 1 when the box after that is blocked
+// too, or past the last cell.
+int WordForward(const Board03& b, int p) {
+  const int cells = b.CellCount();
+  for (;;) {  // p rises by one a round, so this ends within the cell count
+    if (++p > cells) return 1;
+    if (!b.CellBlocked(p)) continue;
+    const int col = ColumnOf(b, p);
+    const bool nextBlocked =
+        col < b.cols && b.player[(p - 1) / b.cols][col] == kBlockedBox;  // column col + 1
+    return nextBlocked || p + 1 > cells ? 1 : p + 1;
+  }
+}
+
+using KeyMove03 = shell::board::KeyMove<Board03>;
+
+const KeyMove03 kKeyMoves03[] = {
+    {lib::kKeyUp, Up},
+    {lib::kKeyDown, Down},
+    {lib::kKeyLeft, Left},
+    {lib::kKeyBackspace, Left},
+    {lib::kKeyRight, Right},
+    {lib::kKeyHome, UpLeft},
+    {lib::kKeyEnd, DownLeft},
+    {lib::kKeyPgUp, UpRight},
+    {lib::kKeyPgDn, DownRight},
+    {lib::kKeyCtrlHome, FirstCell},
+    {lib::kKeyCtrlEnd, LastCell, lib::kKeyLeft},  // a blocked last box slides left
+    {lib::kKeyTab, NextEmptyBox},
+    {lib::kKeyShiftTab, PreviousEmptyBox},
+    {lib::kKeyCtrlLeft, WordBack},
+    {lib::kKeyCtrlRight, WordForward},
+};
+
+bool IsMovementKey(int key) {
+  return std::ranges::any_of(kKeyMoves03, [key](const KeyMove03& row) { return row.key == key; });
+}
+
+}  // namespace
+
+std::span<const shell::board::KeyMove<Board03>> KeyMoves03() { return kKeyMoves03; }
+
+std::optional<int> MoveCursor03(const Board03& board, int key, int& cursor) {
+  const int cells = board.CellCount();
+  if (cells < 1) return std::nullopt;
+  const std::optional<int> follows = shell::board::ApplyKeyMove(kKeyMoves03, board, key, cursor);
   // End in column 1 of a one-column grid steps twice; keep the cursor on the board.
-  if (p > cells) p = (p - 1) % cells + 1;
-  if (p < 1) p = 1;
+  if (cursor > cells) cursor = (cursor - 1) % cells + 1;
+  if (cursor < 1) cursor = 1;
+  return follows;
 }
 
 bool SlideCursor03(const Board03& board, int key, int& cursor, int fallback) {
@@ -342,7 +355,7 @@ bool SlideCursor03(const Board03& board, int key, int& cursor, int fallback) {
     const std::optional<int> found = shell::board::SeekFrom(
         GridOf(board), cursor,
         [&board, k = key](int p) mutable {
-          MoveCursor03(board, k, p);  // Ctrl-End goes on as Left
+          k = MoveCursor03(board, k, p).value_or(k);  // Ctrl-End goes on as Left
           return p;
         },
         open);

@@ -5,11 +5,14 @@
 // of a grid with n columns is row (p - 1) / n + 1, column (p - 1) % n + 1.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "shell/frame/solved_state.h"
+#include "shell/board/key_moves.h"
+#include "shell/context/solved_state.h"
 
 namespace playra {
 
@@ -50,13 +53,17 @@ enum class RecordFault03 {
   kNoRows,         // the field is shorter than one row
   kTooManyCells,   // rows x columns beyond the 250 cells the fields hold
   kNoLetterBox,    // every box of the grid is blocked
+  kBoxNoLetterFits,  // a box's answer is neither A to Z nor a blank (kept by the letter text):
+                     // no list letter can ever fill it
   kListsDoNotMatch,  // a column's list does not hold that column's letters: it can never be
                      // finished
 };
 
-// The grid's letter text: the quotation without every character that is neither A to Z nor a
-// blank; once something was removed the text is also trimmed at both ends. Blank-padded to
-// 250 characters.
+// The grid's letter text: the quotation without the characters that are neither A to Z nor a
+// blank, examined from the front; after each removal the text is trimmed at both ends and the
+// same position examined again. A quotation that starts with blanks loses them at its first
+// removal, which moves the characters after it back behind the position: those are never
+// examined, so punctuation there stays. Blank-padded to 250 characters.
 std::string LetterText03(std::string_view quotation);
 
 // Unpacks a .PUZ record (500 bytes; a shorter one is taken as padded with zero bytes) into
@@ -82,10 +89,14 @@ std::string PackSave03(const Board03& board);
 // Puts column col's list in order: letters by code from the top, blanks below.
 void SortColumn03(Board03& board, int col);
 
-// Moves the cursor for a movement key; every other key leaves both unchanged. Ctrl-End
-// changes the key to Left. Every search ends after one full circle; the cursor always stays
-// within 1 to the cell count.
-void MoveCursor03(const Board03& board, int& key, int& cursor);
+// The cursor keys: each key's step or jump, and the key play goes on with after it.
+std::span<const shell::board::KeyMove<Board03>> KeyMoves03();
+
+// Moves the cursor for a movement key and returns the key that follows (Ctrl-End goes on as
+// Left, so that a blocked last box slides left); any other key leaves the cursor where it is
+// and returns nothing. Every search ends after one full circle; the cursor always stays within
+// 1 to the cell count.
+std::optional<int> MoveCursor03(const Board03& board, int key, int& cursor);
 
 // Applies the key again while the cursor stands on a blocked box (the cursor slide). Gives up
 // after one full circle, leaving the cursor at fallback when that box takes a letter, else

@@ -267,7 +267,6 @@ constexpr HelpPageText kArithmeticChoicePage =
     "number already had a letter, that letter is\n"
     "released and shows as a letter again\n"
     "wherever it occurs in the problem.\n"
-    "\n"
     "A substituted letter can be cleared by \n"
     "positioning the highlighted box on the row\n"
     "immediately above the number and pressing\n"

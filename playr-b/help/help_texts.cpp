@@ -152,9 +152,7 @@ constexpr HelpPageText kInstructions06[] = {
     "back to selection mode by using the Control-\n"
     "cursor keys (Home, End, and arrows). These\n"
     "key combinations will perform the same as\n"
-    "they do when you are in selection mode.\n"
-    "Note: Escape here leaves the program, even\n"
-    "while editing, and nothing is saved.\n",
+    "they do when you are in selection mode.\n",
 };
 
 constexpr HelpPageText kInstructions12[] = {
@@ -200,10 +198,7 @@ constexpr HelpPageText kInstructions12[] = {
     "The Insert and Space keys both create a new,\n"
     "empty position at the highlighted spot, and\n"
     "moves all letters to the right over to make\n"
-    "room, deleting the last letter if needed.\n"
-    "In a spare, a letter pushed past the end is\n"
-    "kept out of sight until Delete brings it\n"
-    "back; it stays in use meanwhile.\n",
+    "room, deleting the last letter if needed.\n",
 };
 
 constexpr HelpPageText kInstructions17[] = {

@@ -6,7 +6,6 @@
 #include "lib/keyboard.h"
 #include "playr-b/letter_morphs/letter_morphs_draw.h"
 #include "playr-b/letter_morphs/letter_morphs_rules.h"
-#include "shell/frame/judge_pass.h"
 
 namespace playrb {
 
@@ -45,33 +44,39 @@ class LetterMorphsEngine final : public shell::Engine {
 
   void ToggleCursor(FrameContext&) override { ToggleCursor17(g_.layout, g_.cursor); }
 
-  void MoveCursor(FrameContext&, Pass& pass) override {
+  shell::NextKey Move(FrameContext&, Pass& pass) override {
     MoveCursor17(g_.board, g_.cursor, pass.key);
     Redraw();
+    return shell::kSameKey;
   }
 
   // A letter (or "[", which draws as nothing but is no blank) at the cursor; the cursor moves
-  // on as after Right.
-  void Letter(FrameContext&, Pass& pass, char letter) override {
-    if (letter < 'A' || letter > '[') return;
+  // on as after Right, and Right is the key the pass goes on with.
+  shell::NextKey Letter(FrameContext&, Pass& pass, char letter) override {
+    if (letter < 'A' || letter > '[') return shell::kSameKey;
     g_.board.entries[g_.cursor.word][static_cast<std::size_t>(g_.cursor.letter - 1)] = letter;
     Redraw();
-    pass.key = lib::kKeyRight;
-    MoveCursor17(g_.board, g_.cursor, pass.key);
+    MoveCursor17(g_.board, g_.cursor, lib::kKeyRight);
     Redraw();
+    pass.changed = true;
+    return lib::kKeyRight;
   }
 
-  void Ask(FrameContext&, Pass&) override {
+  shell::NextKey Ask(FrameContext&, Pass& pass) override {
     AskLetter17(g_.board, g_.cursor);
     Redraw();
+    pass.changed = true;
+    return shell::kSameKey;
   }
 
-  void Give(FrameContext&, Pass&) override {
+  shell::NextKey Give(FrameContext&, Pass& pass) override {
     GiveWord17(g_.board, g_.cursor);
     Redraw();
+    pass.changed = true;
+    return shell::kSameKey;
   }
 
-  void Complete(FrameContext&, Pass&) override {
+  shell::NextKey Complete(FrameContext&, Pass& pass) override {
     Board17& b = g_.board;
     for (int k = 1; k <= b.rows; ++k) {
       if (b.entries[k] == b.answers[k]) continue;
@@ -79,11 +84,11 @@ class LetterMorphsEngine final : public shell::Engine {
       Redraw();
       lib::WaitTicks(kCompletePauseTicks);
     }
+    pass.changed = true;
+    return shell::kSameKey;
   }
 
   void ShowErrors(FrameContext&) override { ShowErrors17(g_.board, g_.layout); }
-
-  void EndPass(FrameContext&, Pass& pass) override { shell::JudgeAtPassEnd(*this, pass); }
 
   shell::SolvedState Evaluate() const override { return Evaluate17(g_.board); }
 
@@ -114,7 +119,10 @@ const shell::EngineRow kLetterMorphsRow{
     .recordSize = kRecordSize17,
     .cellWidth = kCellWidth17,
     .make = &shell::MakeEngine<LetterMorphsEngine>,
-    .options = {.slide = false},
+    // Keys move before the commands; the solved test follows every pass.
+    .options = {.slide = false,
+                .move = shell::MovePoint::kBeforeVerbs,
+                .judge = shell::JudgePoint::kPassEnd},
 };
 
 }  // namespace playrb

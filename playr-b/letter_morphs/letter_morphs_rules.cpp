@@ -2,6 +2,8 @@
 
 #include "lib/keyboard.h"
 #include "lib/strings.h"
+#include "shell/board/grid_cursor.h"
+#include "shell/board/key_moves.h"
 #include "shell/stored/record_fields.h"
 
 namespace playrb {
@@ -10,7 +12,6 @@ namespace {
 
 // The rows the cursor visits wrap within 2 to n - 1.
 int NextWord(const Board17& b, int word) { return word + 1 > b.rows - 1 ? 2 : word + 1; }
-int PreviousWord(const Board17& b, int word) { return word - 1 < 2 ? b.rows - 1 : word - 1; }
 
 std::string Slot(std::string_view record, int k) {
   return shell::SavedField(record, kSlotSize17 * (k - 1), kSlotSize17);
@@ -20,6 +21,47 @@ void ForceGivenRows(Board17& b) {
   b.entries[1] = b.answers[1];
   b.entries[b.rows] = b.answers[b.rows];
 }
+
+using shell::board::Grid;
+using shell::board::RowEnd;
+using shell::board::RowHome;
+using shell::board::StepDown;
+using shell::board::StepLeft;
+using shell::board::StepRight;
+using shell::board::StepUp;
+
+// The cursor as one cell of a grid of the rows it visits (2 to n - 1) by L letters: the grid's
+// steps wrap as the cursor does, Right from the last letter to letter 1 of the next word.
+Grid CursorGrid(const Board17& b) { return Grid{b.rows - 2, b.length}; }
+int CursorCell(const Board17& b, const Cursor17& c) {
+  return CursorGrid(b).CellAt(c.word - 1, c.letter);
+}
+Cursor17 CursorAt(const Board17& b, int cell) {
+  const Grid grid = CursorGrid(b);
+  return Cursor17{grid.RowOf(cell) + 1, grid.ColOf(cell)};
+}
+
+int TopWord(const Grid& g, int cell) { return g.CellAt(1, g.ColOf(cell)); }
+int BottomWord(const Grid& g, int cell) { return g.CellAt(g.rows, g.ColOf(cell)); }
+int LadderStart(const Grid& g, int) { return shell::board::FirstCell(g); }
+int LadderEnd(const Grid& g, int) { return shell::board::LastCell(g); }
+int NextWordStart(const Grid& g, int cell) { return RowHome(g, StepDown(g, cell)); }
+// Letter 1 of the word, or of the word before when the cursor is on letter 1 already.
+int WordStartBack(const Grid& g, int cell) {
+  return RowHome(g, g.ColOf(cell) == 1 ? StepUp(g, cell) : cell);
+}
+
+// Backspace moves only; it erases nothing.
+constexpr shell::board::KeyMove<Grid> kMoves[] = {
+    {lib::kKeyUp, &StepUp},                {lib::kKeyDown, &StepDown},
+    {lib::kKeyLeft, &StepLeft},            {lib::kKeyBackspace, &StepLeft},
+    {lib::kKeyRight, &StepRight},          {lib::kKeyHome, &RowHome},
+    {lib::kKeyEnd, &RowEnd},               {lib::kKeyTab, &NextWordStart},
+    {lib::kKeyCtrlRight, &NextWordStart},  {lib::kKeyReturn, &NextWordStart},
+    {lib::kKeyShiftTab, &WordStartBack},   {lib::kKeyCtrlLeft, &WordStartBack},
+    {lib::kKeyCtrlUp, &TopWord},           {lib::kKeyCtrlDown, &BottomWord},
+    {lib::kKeyCtrlHome, &LadderStart},     {lib::kKeyCtrlEnd, &LadderEnd},
+};
 
 }  // namespace
 
@@ -61,69 +103,14 @@ std::string PackSave17(const Board17& b) {
 }
 
 void MoveCursor17(Board17& b, Cursor17& c, int key) {
-  const int last = b.length;
-  std::string& entry = b.entries[c.word];
-  switch (key) {
-    case lib::kKeyUp:
-      c.word = PreviousWord(b, c.word);
-      break;
-    case lib::kKeyDown:
-      c.word = NextWord(b, c.word);
-      break;
-    case lib::kKeyLeft:
-    case lib::kKeyBackspace:  // moves only; it erases nothing
-      if (--c.letter < 1) {
-        c.letter = last;
-        c.word = PreviousWord(b, c.word);
-      }
-      break;
-    case lib::kKeyRight:
-      if (++c.letter > last) {
-        c.letter = 1;
-        c.word = NextWord(b, c.word);
-      }
-      break;
-    case lib::kKeyHome:
-      c.letter = 1;
-      break;
-    case lib::kKeyEnd:
-      c.letter = last;
-      break;
-    case lib::kKeyTab:
-    case lib::kKeyCtrlRight:
-    case lib::kKeyReturn:
-      c.letter = 1;
-      c.word = NextWord(b, c.word);
-      break;
-    case lib::kKeyShiftTab:
-    case lib::kKeyCtrlLeft:
-      if (c.letter == 1) c.word = PreviousWord(b, c.word);
-      c.letter = 1;
-      break;
-    case lib::kKeyCtrlUp:
-      c.word = 2;
-      break;
-    case lib::kKeyCtrlDown:
-      c.word = b.rows - 1;
-      break;
-    case lib::kKeyCtrlHome:
-      c.word = 2;
-      c.letter = 1;
-      break;
-    case lib::kKeyCtrlEnd:
-      c.word = b.rows - 1;
-      c.letter = last;
-      break;
-    case lib::kKeyIns:
-    case lib::kKeySpace:
-      lib::StrInsertBlankAt(entry, c.letter);
-      break;
-    case lib::kKeyDel:
-      lib::StrDeleteCharAt(entry, c.letter);
-      break;
-    default:
-      break;
+  int cell = CursorCell(b, c);
+  if (shell::board::ApplyKeyMove(kMoves, CursorGrid(b), key, cell)) {
+    c = CursorAt(b, cell);
+    return;
   }
+  std::string& entry = b.entries[c.word];
+  if (key == lib::kKeyIns || key == lib::kKeySpace) lib::StrInsertBlankAt(entry, c.letter);
+  if (key == lib::kKeyDel) lib::StrDeleteCharAt(entry, c.letter);
 }
 
 void AskLetter17(Board17& b, Cursor17& c) {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/frame/solved_state.h"
+#include "shell/context/solved_state.h"
 
 namespace playrb {
 

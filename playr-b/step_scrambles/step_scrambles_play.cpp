@@ -1,10 +1,8 @@
 #include "playr-b/step_scrambles/step_scrambles_play.h"
 
-#include <optional>
 #include <string>
 
-#include "shell/frame/judge_pass.h"
-#include "shell/frame/solved_banner.h"
+#include "shell/ending/solved_banner.h"
 
 namespace playrb {
 
@@ -20,6 +18,7 @@ struct StepScrambles {
   Drawn06 drawn;
   Cursor06 cursor;
   bool clueRedraw = false;  // the clue colours may have changed: redraw outside edit mode
+  bool answersGiven = false;  // Give or Complete in this pass: judged even in edit mode
   bool cursorOn = false;
 };
 
@@ -43,6 +42,7 @@ class StepScramblesEngine final : public shell::Engine {
     g_.drawn.clear();
     g_.cursor = Cursor06{};
     g_.clueRedraw = false;
+    g_.answersGiven = false;
     DrawFrame06(g_.board, g_.layout);
     DrawBoard06(g_.board, g_.layout, false, g_.drawn);
     DrawClueList06(g_.board, ctx.fontA, ctx.fontB);
@@ -55,48 +55,55 @@ class StepScramblesEngine final : public shell::Engine {
 
   // The engine's own keys in its order: key rewriting, letter entry, then the movement and
   // editing keys of the two modes. What is left of the key goes on to the commands.
-  void MoveCursor(FrameContext&, Pass& pass) override {
+  shell::NextKey Move(FrameContext&, Pass& pass) override {
+    g_.answersGiven = false;  // a new pass: what a help placed was judged in the last one
     const KeyResult06 r = ApplyKey06(g_.board, g_.cursor, pass.key);
     if (r.redraw) Redraw();
     if (r.editEnded) g_.clueRedraw = true;
+    return r.key;
   }
 
-  void Ask(FrameContext&, Pass&) override {
-    if (!AnagramAnswer06(g_.board, g_.cursor.word)) return;
+  shell::NextKey Ask(FrameContext&, Pass& pass) override {
+    if (!AnagramAnswer06(g_.board, g_.cursor.word)) return shell::kSameKey;
     Redraw();
     g_.clueRedraw = true;
+    pass.changed = true;
+    return shell::kSameKey;
   }
 
-  void Give(FrameContext& ctx, Pass& pass) override {
+  shell::NextKey Give(FrameContext& ctx, Pass& pass) override {
     g_.clueRedraw = true;
     g_.board.entries[g_.cursor.word] = g_.board.answers[g_.cursor.word];
     Redraw();
     DrawClueList06(g_.board, ctx.fontA, ctx.fontB);
-    pass.judge = true;
+    g_.answersGiven = true;
+    pass.changed = true;
+    return shell::kSameKey;
   }
 
-  void Complete(FrameContext& ctx, Pass& pass) override {
+  shell::NextKey Complete(FrameContext& ctx, Pass& pass) override {
     for (int k = 1; k <= g_.board.Words(); ++k) g_.board.entries[k] = g_.board.answers[k];
     Redraw();
     DrawClueList06(g_.board, ctx.fontA, ctx.fontB);
-    pass.judge = true;
+    g_.answersGiven = true;
+    pass.changed = true;
+    return shell::kSameKey;
   }
 
   void ShowErrors(FrameContext&) override { ShowErrors06(g_.board, g_.layout); }
 
-  // FontB again after the common keys; the clue colours and the solved test only outside edit
-  // mode.
-  void EndPass(FrameContext& ctx, Pass& pass) override {
-    shell::SelectFontB(ctx);
-    if (g_.cursor.Editing()) return;
-    if (g_.clueRedraw) {
-      DrawClueList06(g_.board, ctx.fontA, ctx.fontB);
-      g_.clueRedraw = false;
-    }
-    shell::JudgeAtPassEnd(*this, pass);
+  // The clue colours follow the entries only outside edit mode.
+  void EndPass(FrameContext& ctx, Pass&) override {
+    if (g_.cursor.Editing() || !g_.clueRedraw) return;
+    DrawClueList06(g_.board, ctx.fontA, ctx.fontB);
+    g_.clueRedraw = false;
   }
 
-  shell::SolvedState Evaluate() const override { return Evaluate06(g_.board); }
+  // Outside edit mode, and in a pass whose Give or Complete placed answers also in it.
+  shell::SolvedState Evaluate() const override {
+    if (g_.cursor.Editing() && !g_.answersGiven) return shell::SolvedState::kOpen;
+    return Evaluate06(g_.board);
+  }
 
   void ShowEnd(FrameContext& ctx) override {
     shell::SelectFontA(ctx);  // the banner is drawn in FontA
@@ -133,9 +140,10 @@ const shell::EngineRow kStepScramblesRow{
     .recordSize = kRecordSize06,
     .cellWidth = kCellWidth06,
     .make = &shell::MakeEngine<StepScramblesEngine>,
+    // Keys move before the commands; the solved test follows every pass outside edit mode.
     .options = {.slide = false,
-                .fontAfterMenu = shell::FontChoice::kFontB,
-                .fontAfterConfirm = shell::FontChoice::kFontB},
+                .move = shell::MovePoint::kBeforeVerbs,
+                .judge = shell::JudgePoint::kPassEnd},
 };
 
 }  // namespace playrb

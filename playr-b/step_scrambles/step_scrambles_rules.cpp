@@ -5,6 +5,7 @@
 #include "lib/keyboard.h"
 #include "lib/strings.h"
 #include "shell/board/grid_cursor.h"
+#include "shell/board/key_moves.h"
 #include "shell/stored/record_fields.h"
 
 namespace playrb {
@@ -17,19 +18,6 @@ std::string ClueLine(int word, std::string_view text) {
   std::string number = lib::StrFromInt(static_cast<std::int16_t>(word));
   if (number.size() < 2) number.insert(0, 2 - number.size(), ' ');
   return number + ". " + lib::StrTrimAlias(text);
-}
-
-void EndEdit(Cursor06& c) { c.editWord = 0; }
-
-// Tab and Shift-Tab: the next word (either way, wrapping) whose entry is all blank; the word
-// itself after one full circle when no other is.
-void SeekBlankWord(const Board06& b, Cursor06& c, bool forward) {
-  const shell::board::Grid grid{b.rows, 3};
-  const auto step = [&grid, forward](int k) {
-    return forward ? shell::board::StepRight(grid, k) : shell::board::StepLeft(grid, k);
-  };
-  const auto blank = [&b](int k) { return lib::StrIsBlank(b.entries[k]) != 0; };
-  if (const auto found = shell::board::Seek(grid, c.word, step, blank)) c.word = *found;
 }
 
 }  // namespace
@@ -106,131 +94,162 @@ void RebuildDroppedLetters06(Board06& b) {
   b.entries[0] = dropped;
 }
 
-void MoveCursor06(Board06& b, Cursor06& c, int& key) {
-  const int words = b.Words();
-  const int row = (c.word - 1) / 3 + 1;
-  const int length = WordLength06(c.word);
+namespace {
+
+using shell::board::Grid;
+using shell::board::KeyMove;
+
+// Words are numbered row by row, three to a row.
+Grid WordGrid(const Board06& b) { return Grid{b.rows, 3}; }
+
+int WordAbove(const Board06& b, int word) { return shell::board::StepUp(WordGrid(b), word); }
+int WordBelow(const Board06& b, int word) { return shell::board::StepDown(WordGrid(b), word); }
+int PreviousWord(const Board06& b, int word) { return shell::board::StepLeft(WordGrid(b), word); }
+int NextWord(const Board06& b, int word) { return shell::board::StepRight(WordGrid(b), word); }
+int RowStart(const Board06& b, int word) { return shell::board::RowHome(WordGrid(b), word); }
+int RowLast(const Board06& b, int word) { return shell::board::RowEnd(WordGrid(b), word); }
+int FirstWord(const Board06&, int) { return 1; }
+int LastWord(const Board06& b, int) { return b.Words(); }
+
+int ColumnTop(const Board06& b, int word) {
+  const Grid grid = WordGrid(b);
+  return grid.CellAt(1, grid.ColOf(word));
+}
+
+int ColumnBottom(const Board06& b, int word) {
+  const Grid grid = WordGrid(b);
+  return grid.CellAt(grid.rows, grid.ColOf(word));
+}
+
+// The next word either way (wrapping) whose entry is all blank, one full circle at most; the
+// cursor stays when no other word is blank.
+int SeekBlankWord(const Board06& b, int word, bool forward) {
+  const Grid grid = WordGrid(b);
+  const auto step = [&grid, forward](int k) {
+    return forward ? shell::board::StepRight(grid, k) : shell::board::StepLeft(grid, k);
+  };
+  const auto blank = [&b](int k) { return lib::StrIsBlank(b.entries[k]) != 0; };
+  return shell::board::Seek(grid, word, step, blank).value_or(word);
+}
+
+int NextBlankWord(const Board06& b, int word) { return SeekBlankWord(b, word, true); }
+int PreviousBlankWord(const Board06& b, int word) { return SeekBlankWord(b, word, false); }
+
+// The keys that go to another word in both modes; each ends an edit.
+constexpr KeyMove<Board06> kWordJumps[] = {
+    {lib::kKeyUp, &WordAbove},          {lib::kKeyDown, &WordBelow},
+    {lib::kKeyTab, &NextBlankWord},     {lib::kKeyShiftTab, &PreviousBlankWord},
+    {lib::kKeyCtrlLeft, &RowStart},     {lib::kKeyCtrlRight, &RowLast},
+    {lib::kKeyCtrlUp, &ColumnTop},      {lib::kKeyCtrlDown, &ColumnBottom},
+    {lib::kKeyCtrlHome, &FirstWord},    {lib::kKeyCtrlEnd, &LastWord},
+};
+
+// Left and Right in selection mode: the word before or after, wrapping.
+constexpr KeyMove<Board06> kWordSteps[] = {
+    {lib::kKeyLeft, &PreviousWord},
+    {lib::kKeyRight, &NextWord},
+};
+
+// The edit position inside the entry being edited; it never leaves the word.
+int EditLeft(const std::string&, int pos) { return std::max(1, pos - 1); }
+int EditRight(const std::string& entry, int pos) {
+  return std::min(static_cast<int>(entry.size()), pos + 1);
+}
+int EditHome(const std::string&, int) { return 1; }
+int EditEnd(const std::string& entry, int pos) {  // the last letter; stays on a blank word
+  const std::size_t last = entry.find_last_not_of(' ');
+  return last == std::string::npos ? pos : static_cast<int>(last) + 1;
+}
+
+constexpr KeyMove<std::string> kEditMoves[] = {
+    {lib::kKeyLeft, &EditLeft},
+    {lib::kKeyRight, &EditRight},
+    {lib::kKeyHome, &EditHome},
+    {lib::kKeyEnd, &EditEnd},
+};
+
+void BeginEdit(Cursor06& c) {
+  c.editWord = c.word;
+  c.editPos = 1;
+}
+
+void EndEdit(Cursor06& c) { c.editWord = 0; }
+
+// Selection mode: Left and Right step from word to word; Space clears the word and Return
+// keeps it, and both begin an edit at its first letter.
+int SelectionKey(Board06& b, Cursor06& c, int key) {
+  if (const auto follows = shell::board::ApplyKeyMove(kWordSteps, b, key, c.word)) return *follows;
+  if (key == lib::kKeySpace) {
+    b.entries[c.word].assign(static_cast<std::size_t>(WordLength06(c.word)), ' ');
+    BeginEdit(c);
+  } else if (key == lib::kKeyReturn) {
+    BeginEdit(c);
+  }
+  return key;
+}
+
+// Edit mode: the edit position moves inside the word, Backspace, Ins and Del edit it, and
+// Return ends the edit on the next word and is spent.
+int EditKey(Board06& b, Cursor06& c, int key) {
   std::string& entry = b.entries[c.word];
+  if (const auto follows = shell::board::ApplyKeyMove(kEditMoves, entry, key, c.editPos)) {
+    return *follows;
+  }
   switch (key) {
-    case lib::kKeyUp:
-      c.word -= 3;
-      if (c.word < 1) c.word += words;
-      EndEdit(c);
-      break;
-    case lib::kKeyDown:
-      c.word += 3;
-      if (c.word > words) c.word -= words;
-      EndEdit(c);
-      break;
-    case lib::kKeyTab:
-      SeekBlankWord(b, c, true);
-      EndEdit(c);
-      break;
-    case lib::kKeyShiftTab:
-      SeekBlankWord(b, c, false);
-      EndEdit(c);
-      break;
-    case lib::kKeyCtrlLeft:
-      c.word = (row - 1) * 3 + 1;
-      EndEdit(c);
-      break;
-    case lib::kKeyCtrlRight:
-      c.word = row * 3;
-      EndEdit(c);
-      break;
-    case lib::kKeyCtrlUp:
-      c.word -= (row - 1) * 3;
-      EndEdit(c);
-      break;
-    case lib::kKeyCtrlDown:
-      c.word += (b.rows - row) * 3;
-      EndEdit(c);
-      break;
-    case lib::kKeyCtrlHome:
-      c.word = 1;
-      EndEdit(c);
-      break;
-    case lib::kKeyCtrlEnd:
-      c.word = words;
-      EndEdit(c);
-      break;
-    case lib::kKeyLeft:
-      if (c.Editing()) {
-        c.editPos = std::max(1, c.editPos - 1);
-      } else if (--c.word < 1) {
-        c.word = words;
-      }
-      break;
-    case lib::kKeyRight:
-      if (c.Editing()) {
-        c.editPos = std::min(length, c.editPos + 1);
-      } else if (++c.word > words) {
-        c.word = 1;
-      }
-      break;
-    case lib::kKeySpace:
-      if (!c.Editing()) {
-        entry.assign(static_cast<std::size_t>(length), ' ');
-        c.editWord = c.word;
-        c.editPos = 1;
-      }
-      break;
     case lib::kKeyReturn:
-      if (!c.Editing()) {
-        c.editWord = c.word;
-        c.editPos = 1;
-      } else {
-        EndEdit(c);
-        key = 0;
-        if (++c.word > words) c.word = 1;
-      }
-      break;
-    case lib::kKeyHome:
-      if (c.Editing()) c.editPos = 1;
-      break;
-    case lib::kKeyEnd:
-      if (c.Editing()) {
-        const std::size_t last = entry.find_last_not_of(' ');
-        if (last != std::string::npos) c.editPos = static_cast<int>(last) + 1;
-      }
-      break;
+      EndEdit(c);
+      c.word = NextWord(b, c.word);
+      return 0;
     case lib::kKeyBackspace:
-      if (c.Editing() && c.editPos > 1) {
+      if (c.editPos > 1) {
         lib::StrDeleteCharAt(entry, c.editPos - 1);
         --c.editPos;
       }
       break;
     case lib::kKeyIns:
-      if (c.Editing()) lib::StrInsertBlankAt(entry, c.editPos);
+      lib::StrInsertBlankAt(entry, c.editPos);
       break;
     case lib::kKeyDel:
-      if (c.Editing()) lib::StrDeleteCharAt(entry, c.editPos);
+      lib::StrDeleteCharAt(entry, c.editPos);
       break;
     default:
       break;
   }
-  if (!c.Editing()) c.editPos = 0;
+  return key;
 }
 
-KeyResult06 ApplyKey06(Board06& b, Cursor06& c, int& key) {
-  KeyResult06 result;
+// A letter (or a typed blank) at the edit position, entering edit mode first; a full word
+// turns the key into Return, which ends the edit.
+int TypeLetter(Board06& b, Cursor06& c, int key) {
+  if (!c.Editing()) BeginEdit(c);
+  b.entries[c.word][static_cast<std::size_t>(c.editPos - 1)] =
+      key == kTypedBlank06 ? ' ' : static_cast<char>(key);
+  return ++c.editPos > WordLength06(c.word) ? lib::kKeyReturn : key;
+}
+
+}  // namespace
+
+int MoveCursor06(Board06& b, Cursor06& c, int key) {
+  int follows = key;
+  if (const auto jump = shell::board::ApplyKeyMove(kWordJumps, b, key, c.word)) {
+    EndEdit(c);
+    follows = *jump;
+  } else {
+    follows = c.Editing() ? EditKey(b, c, key) : SelectionKey(b, c, key);
+  }
+  if (!c.Editing()) c.editPos = 0;
+  return follows;
+}
+
+KeyResult06 ApplyKey06(Board06& b, Cursor06& c, int key) {
   if (key == '[') key = ']';  // "[" is the engine's own code for a typed blank
   if (c.Editing() && key == lib::kKeySpace) key = kTypedBlank06;
   if (key >= 'a' && key <= 'z') key -= 32;
-
-  if (key >= 'A' && key <= kTypedBlank06) {
-    if (!c.Editing()) {
-      c.editWord = c.word;
-      c.editPos = 1;
-    }
-    const int length = WordLength06(c.word);
-    b.entries[c.word][static_cast<std::size_t>(c.editPos - 1)] =
-        key == kTypedBlank06 ? ' ' : static_cast<char>(key);
-    if (++c.editPos > length) key = lib::kKeyReturn;  // the word is full: the edit ends
-  }
+  if (key >= 'A' && key <= kTypedBlank06) key = TypeLetter(b, c, key);
 
   const bool editingBefore = c.Editing();
-  MoveCursor06(b, c, key);
+  KeyResult06 result;
+  result.key = MoveCursor06(b, c, key);
   result.redraw = editingBefore || c.Editing();
   result.editEnded = editingBefore && !c.Editing();
   return result;

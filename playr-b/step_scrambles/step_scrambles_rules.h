@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/frame/solved_state.h"
+#include "shell/context/solved_state.h"
 
 namespace playrb {
 
@@ -69,15 +69,17 @@ void RebuildDroppedLetters06(Board06& board);
 
 // The letter keys (65 to 91) and the movement and editing keys of both modes, in the engine's
 // order: "[" ignored, Space while editing a typed blank, a to z folded, a letter written at
-// the edit position (entering edit mode first), then the movement. May change the key.
+// the edit position (entering edit mode first), then the movement.
 struct KeyResult06 {
+  int key = 0;             // the key the pass goes on with
   bool redraw = false;     // the board is drawn again (edit mode was or is now on)
   bool editEnded = false;  // edit mode was on after the letter and is off now
 };
-KeyResult06 ApplyKey06(Board06& board, Cursor06& cursor, int& key);
+KeyResult06 ApplyKey06(Board06& board, Cursor06& cursor, int key);
 
-// The movement table alone (MoveCursor06).
-void MoveCursor06(Board06& board, Cursor06& cursor, int& key);
+// The movement and editing keys of the two modes alone (MoveCursor06): the key that follows
+// (0 once Return has ended an edit).
+int MoveCursor06(Board06& board, Cursor06& cursor, int key);
 
 // Anagrammed Answer: the current word's answer letters in alphabetical order, unless the entry
 // already equals the answer. True when the entry was rewritten.

@@ -6,8 +6,7 @@
 #include "playr-b/ten_frames/ten_frames_draw.h"
 #include "playr-b/ten_frames/ten_frames_rules.h"
 #include "shell/frame/command_codes.h"
-#include "shell/frame/judge_pass.h"
-#include "shell/frame/solved_banner.h"
+#include "shell/ending/solved_banner.h"
 
 namespace playrb {
 
@@ -48,34 +47,39 @@ class TenFramesEngine final : public shell::Engine {
 
   // The engine's keys in its order: a typed letter, Ask for a Letter, then the movement and
   // editing keys, and the board drawn again after every key.
-  void MoveCursor(FrameContext&, Pass& pass) override {
-    int& key = pass.key;
+  shell::NextKey Move(FrameContext&, Pass& pass) override {
+    int key = pass.key;
     if (key >= 'a' && key <= 'z') key -= 32;
+    LetterResult12 entry{false, key};
     if (key >= 'A' && key <= '[') {
-      if (TypeLetter12(g_.board, g_.cursor, key)) Redraw();
+      entry = TypeLetter12(g_.board, g_.cursor, key);
     } else if (shell::CommandOfKey(key) == shell::CMD_ASK) {
-      if (AskLetter12(g_.board, g_.cursor, key)) Redraw();
+      entry = AskLetter12(g_.board, g_.cursor, key);
     }
-    MoveCursor12(g_.board, g_.cursor, key);
+    if (entry.changed) Redraw();
+    const int follows = MoveCursor12(g_.board, g_.cursor, entry.key);
     Redraw();
+    return follows;
   }
 
-  void Give(FrameContext&, Pass&) override {
+  shell::NextKey Give(FrameContext&, Pass& pass) override {
     GiveAnswer12(g_.board, g_.cursor.slot);
     Redraw();
+    pass.changed = true;
+    return shell::kSameKey;
   }
 
-  void Complete(FrameContext&, Pass&) override {
+  shell::NextKey Complete(FrameContext&, Pass& pass) override {
     for (int s = 1; s <= kSlots12; ++s) {
       g_.board.entries[s] = g_.board.answers[s];
       Redraw();
       lib::WaitTicks(kCompletePauseTicks);
     }
+    pass.changed = true;
+    return shell::kSameKey;
   }
 
   void ShowErrors(FrameContext&) override { ShowErrors12(g_.board); }
-
-  void EndPass(FrameContext&, Pass& pass) override { shell::JudgeAtPassEnd(*this, pass); }
 
   shell::SolvedState Evaluate() const override { return Evaluate12(g_.board); }
 
@@ -108,10 +112,10 @@ const shell::EngineRow kTenFramesRow{
     .recordSize = kRecordSize12,
     .cellWidth = 22,
     .make = &shell::MakeEngine<TenFramesEngine>,
+    // Keys move before the commands; the solved test follows every pass.
     .options = {.slide = false,
-                .fontAfterMenu = shell::FontChoice::kFontB,
-                .fontAfterHelp = shell::FontChoice::kFontB,  // help leaves FontA registered
-                .fontAfterConfirm = shell::FontChoice::kFontB},
+                .move = shell::MovePoint::kBeforeVerbs,
+                .judge = shell::JudgePoint::kPassEnd},
 };
 
 }  // namespace playrb

@@ -2,6 +2,8 @@
 
 #include "lib/keyboard.h"
 #include "lib/strings.h"
+#include "shell/board/grid_cursor.h"
+#include "shell/board/key_moves.h"
 #include "shell/stored/record_fields.h"
 
 namespace playrb {
@@ -37,6 +39,102 @@ bool FreeMisplaced(Board12& b, int slot, char ch) {
     }
   }
   return false;
+}
+
+// The cursor as one cell of a grid of the 30 slots by g positions, for the key table.
+shell::board::Grid CursorGrid(const Board12& b) { return shell::board::Grid{kSlots12, b.g}; }
+int CursorCell(const Board12& b, const Cursor12& c) { return CursorGrid(b).CellAt(c.slot, c.pos); }
+Cursor12 CursorAt(const Board12& b, int cell) {
+  const shell::board::Grid grid = CursorGrid(b);
+  return Cursor12{grid.RowOf(cell), grid.ColOf(cell)};
+}
+int SlotOf(const Board12& b, int cell) { return CursorGrid(b).RowOf(cell); }
+int PosOf(const Board12& b, int cell) { return CursorGrid(b).ColOf(cell); }
+int At(const Board12& b, int slot, int pos) { return CursorGrid(b).CellAt(slot, pos); }
+int LetterCells(const Board12& b, int slot) { return IsStrike12(slot) ? b.g : b.g - 1; }
+
+// Slot moves: Up and Down wrap between 1 and 30 and keep the position; Tab and its kin go to
+// the slot beside it in the other column, Ctrl-Up and Ctrl-Down to the top or bottom slot of
+// its column, all three at position 1.
+int SlotUp(const Board12& b, int cell) {
+  const int slot = SlotOf(b, cell);
+  return At(b, slot == 1 ? kSlots12 : slot - 1, PosOf(b, cell));
+}
+int SlotDown(const Board12& b, int cell) {
+  const int slot = SlotOf(b, cell);
+  return At(b, slot == kSlots12 ? 1 : slot + 1, PosOf(b, cell));
+}
+int OtherColumn(const Board12& b, int cell) {
+  const int slot = SlotOf(b, cell);
+  return At(b, slot > 15 ? slot - 15 : slot + 15, 1);
+}
+int ColumnTop(const Board12& b, int cell) { return At(b, SlotOf(b, cell) > 15 ? 16 : 1, 1); }
+int ColumnBottom(const Board12& b, int cell) { return At(b, SlotOf(b, cell) > 15 ? 30 : 15, 1); }
+int FirstSlot(const Board12& b, int) { return At(b, 1, 1); }
+int LastSlot(const Board12& b, int) { return At(b, kSlots12, b.g); }
+
+// Position moves inside the word: Left and Right wrap within its letter cells.
+int LetterLeft(const Board12& b, int cell) {
+  const int slot = SlotOf(b, cell);
+  const int pos = PosOf(b, cell);
+  return At(b, slot, pos > 1 ? pos - 1 : LetterCells(b, slot));
+}
+int LetterRight(const Board12& b, int cell) {
+  const int slot = SlotOf(b, cell);
+  const int pos = PosOf(b, cell);
+  return At(b, slot, pos < LetterCells(b, slot) ? pos + 1 : 1);
+}
+int WordStart(const Board12& b, int cell) { return At(b, SlotOf(b, cell), 1); }
+int WordEnd(const Board12& b, int cell) {
+  const int slot = SlotOf(b, cell);
+  return At(b, slot, LetterCells(b, slot));
+}
+
+// A row's key that follows for the moves that spend the key: the pass goes on with 0 and
+// the cursor backs off a blank. (No key has this code; 0 in a row means the key itself.)
+constexpr int kSpent = 0x10000;
+
+constexpr shell::board::KeyMove<Board12> kMoves[] = {
+    {lib::kKeyUp, &SlotUp, kSpent},          {lib::kKeyDown, &SlotDown, kSpent},
+    {lib::kKeyReturn, &SlotDown, kSpent},    {lib::kKeyLeft, &LetterLeft},
+    {lib::kKeyRight, &LetterRight},          {lib::kKeyHome, &WordStart},
+    {lib::kKeyEnd, &WordEnd, kSpent},        {lib::kKeyCtrlHome, &FirstSlot},
+    {lib::kKeyCtrlEnd, &LastSlot, kSpent},   {lib::kKeyTab, &OtherColumn},
+    {lib::kKeyShiftTab, &OtherColumn},       {lib::kKeyCtrlLeft, &OtherColumn},
+    {lib::kKeyCtrlRight, &OtherColumn},      {lib::kKeyCtrlUp, &ColumnTop},
+    {lib::kKeyCtrlDown, &ColumnBottom},
+};
+
+// Backspace (removing the letter before the cursor, which follows it), Ins and Space (a blank
+// inserted) and Del (the letter at the cursor removed) edit the entry.
+void EditEntry(Board12& b, Cursor12& c, int key) {
+  std::string& entry = b.entries[c.slot];
+  switch (key) {
+    case lib::kKeyBackspace:
+      if (c.pos > 1) {
+        lib::StrDeleteCharAt(entry, c.pos - 1);
+        --c.pos;
+      }
+      break;
+    case lib::kKeyIns:
+    case lib::kKeySpace:
+      lib::StrInsertBlankAt(entry, c.pos);
+      break;
+    case lib::kKeyDel:
+      lib::StrDeleteCharAt(entry, c.pos);
+      break;
+    default:
+      break;
+  }
+}
+
+// After a move that spent the key, a cursor on a blank backs off to the nearest letter on its
+// left (letter 1 when there is none).
+void BackOffBlank(const Board12& b, Cursor12& c) {
+  const std::string& now = b.entries[c.slot];
+  if (now[static_cast<std::size_t>(c.pos - 1)] != ' ') return;
+  while (c.pos > 1 && now[static_cast<std::size_t>(c.pos - 2)] == ' ') --c.pos;
+  c.pos = c.pos > 1 ? c.pos - 1 : 1;
 }
 
 }  // namespace
@@ -112,22 +210,20 @@ Usage12 MarkUsedLetters12(const Board12& b, int slot) {
   return usage;
 }
 
-bool TypeLetter12(Board12& b, const Cursor12& c, int& key) {
+LetterResult12 TypeLetter12(Board12& b, const Cursor12& c, int key) {
   const char ch = static_cast<char>(key);
   char& cell = b.entries[c.slot][static_cast<std::size_t>(c.pos - 1)];
   if (MarkUsedLetters12(b, c.slot).available.find(ch) != std::string::npos) {
     cell = ch;
-    key = lib::kKeyRight;
-    return true;
+    return {true, lib::kKeyRight};
   }
-  if (cell == ch) key = lib::kKeyRight;
-  return false;
+  return {false, cell == ch ? lib::kKeyRight : key};
 }
 
-bool AskLetter12(Board12& b, const Cursor12& c, int& key) {
+LetterResult12 AskLetter12(Board12& b, const Cursor12& c, int key) {
   const auto at = static_cast<std::size_t>(c.pos - 1);
   const char ch = b.answers[c.slot][at];
-  if (b.entries[c.slot][at] == ch) return false;
+  if (b.entries[c.slot][at] == ch) return {false, key};
   bool placed = MarkUsedLetters12(b, c.slot).available.find(ch) != std::string::npos;
   if (!placed) {
     if (IsStrike12(c.slot)) {
@@ -137,85 +233,22 @@ bool AskLetter12(Board12& b, const Cursor12& c, int& key) {
       placed = FreeMisplaced(b, 3 * frame - 1, ch) || FreeMisplaced(b, 3 * frame, ch);
     }
   }
-  if (!placed) return false;
+  if (!placed) return {false, key};
   b.entries[c.slot][at] = ch;
-  key = lib::kKeyRight;
-  return true;
+  return {true, lib::kKeyRight};
 }
 
-void MoveCursor12(Board12& b, Cursor12& c, int& key) {
-  const int cells = IsStrike12(c.slot) ? b.g : b.g - 1;
-  std::string& entry = b.entries[c.slot];
-  switch (key) {
-    case lib::kKeyUp:
-      c.slot = c.slot == 1 ? kSlots12 : c.slot - 1;
-      key = 0;
-      break;
-    case lib::kKeyDown:
-    case lib::kKeyReturn:
-      c.slot = c.slot == kSlots12 ? 1 : c.slot + 1;
-      key = 0;
-      break;
-    case lib::kKeyLeft:
-      if (--c.pos < 1) c.pos = cells;
-      break;
-    case lib::kKeyRight:
-      if (++c.pos > cells) c.pos = 1;
-      break;
-    case lib::kKeyHome:
-      c.pos = 1;
-      break;
-    case lib::kKeyEnd:
-      c.pos = cells;
-      key = 0;
-      break;
-    case lib::kKeyCtrlHome:
-      c.slot = 1;
-      c.pos = 1;
-      break;
-    case lib::kKeyCtrlEnd:
-      c.slot = kSlots12;
-      c.pos = b.g;
-      key = 0;
-      break;
-    case lib::kKeyTab:
-    case lib::kKeyShiftTab:
-    case lib::kKeyCtrlLeft:
-    case lib::kKeyCtrlRight:
-      c.slot = c.slot > 15 ? c.slot - 15 : c.slot + 15;
-      c.pos = 1;
-      break;
-    case lib::kKeyCtrlUp:
-      c.slot = c.slot > 15 ? 16 : 1;
-      c.pos = 1;
-      break;
-    case lib::kKeyCtrlDown:
-      c.slot = c.slot > 15 ? 30 : 15;
-      c.pos = 1;
-      break;
-    case lib::kKeyBackspace:
-      if (c.pos > 1) {
-        lib::StrDeleteCharAt(entry, c.pos - 1);
-        --c.pos;
-      }
-      break;
-    case lib::kKeyIns:
-    case lib::kKeySpace:
-      lib::StrInsertBlankAt(entry, c.pos);
-      break;
-    case lib::kKeyDel:
-      lib::StrDeleteCharAt(entry, c.pos);
-      break;
-    default:
-      break;
+int MoveCursor12(Board12& b, Cursor12& c, int key) {
+  int cell = CursorCell(b, c);
+  int follows = key;
+  if (const auto moved = shell::board::ApplyKeyMove(kMoves, b, key, cell)) {
+    c = CursorAt(b, cell);
+    follows = *moved == kSpent ? 0 : *moved;
+  } else {
+    EditEntry(b, c, key);
   }
-  // After a move to another word or its end, the cursor backs off a blank to the nearest
-  // letter on its left.
-  const std::string& now = b.entries[c.slot];
-  if (key == 0 && now[static_cast<std::size_t>(c.pos - 1)] == ' ') {
-    while (c.pos > 1 && now[static_cast<std::size_t>(c.pos - 2)] == ' ') --c.pos;
-    c.pos = c.pos > 1 ? c.pos - 1 : 1;
-  }
+  if (follows == 0) BackOffBlank(b, c);
+  return follows;
 }
 
 void GiveAnswer12(Board12& b, int slot) {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/frame/solved_state.h"
+#include "shell/context/solved_state.h"
 
 namespace playrb {
 
@@ -68,17 +68,24 @@ struct Usage12 {
 };
 Usage12 MarkUsedLetters12(const Board12& board, int slot);
 
+// What a typed letter or Ask for a Letter did: whether the entry changed, and the key the pass
+// goes on with (Right when the cursor moves on, else the key as it came).
+struct LetterResult12 {
+  bool changed = false;
+  int key = 0;
+};
+
 // A typed letter (65 to 91): written when the group still has it (the key becomes Right);
-// when not, the key becomes Right only if the cursor already stands on that letter. True when
-// the entry changed.
-bool TypeLetter12(Board12& board, const Cursor12& cursor, int& key);
+// when not, the key becomes Right only if the cursor already stands on that letter.
+LetterResult12 TypeLetter12(Board12& board, const Cursor12& cursor, int key);
 
 // Ask for a Letter: the answer's letter at the cursor, from the group or moved from a place
-// where it is wrong (the key becomes Right). True when the entry changed.
-bool AskLetter12(Board12& board, const Cursor12& cursor, int& key);
+// where it is wrong (the key becomes Right).
+LetterResult12 AskLetter12(Board12& board, const Cursor12& cursor, int key);
 
-// The movement and editing keys (MoveCursor12), with the blank back-off; may set the key to 0.
-void MoveCursor12(Board12& board, Cursor12& cursor, int& key);
+// The movement and editing keys (MoveCursor12): the key that follows. A move to another word
+// or to a word's end spends the key (0), and the cursor then backs off a blank.
+int MoveCursor12(Board12& board, Cursor12& cursor, int key);
 
 // Give Answer: the strike, or both spares of the frame.
 void GiveAnswer12(Board12& board, int slot);

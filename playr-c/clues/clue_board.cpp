@@ -127,16 +127,14 @@ void GiveWord(ClueBoard& b, int area, int s) {
     return;
   }
   // The word of the solution around the cursor: backwards, then forwards, each walk ending at
-  // a blank; a sentence without one ends after a full circle of the solution squares.
+  // a blank or at the first or last solution square. The walks never wrap: the first word of
+  // the solution does not run on into the last. Row ends do not stop them (a two-line sentence
+  // gives the last word of line 1 with the first of line 2).
   const int first = b.wordSquares + 1;
-  const int count = b.SquareCount() - b.wordSquares;
+  const int last = b.SquareCount();
   for (int direction : {-1, 1}) {
-    int t = s;
-    for (int steps = 0; steps < count; ++steps) {
-      if (b.Answer(t) == ' ') break;
+    for (int t = s; t >= first && t <= last && b.Answer(t) != ' '; t += direction) {
       if (TakesLetter(b, t)) WriteLinked(b, t, b.Answer(t));
-      t = first + ((t - first + direction) % count + count) % count;
-      if (t == s) break;
     }
   }
 }

@@ -155,15 +155,15 @@ int SeekEmpty(const ClueBoard& b, int s, int first, int count, int direction) {
 
 }  // namespace
 
-void MoveCursorClue(const ClueBoard& b, const ClueRules& rules, ClueCursor& cursor, int& key) {
+int MoveCursorClue(const ClueBoard& b, const ClueRules& rules, ClueCursor& cursor, int key) {
   const int s = cursor.square;
-  if (!b.Holds(s)) return;
+  if (!b.Holds(s)) return key;
   const bool words = cursor.area == 1;
   const int first = words ? 1 : b.wordSquares + 1;
   const int count = words ? b.wordSquares : SolutionCount(b);
   if (key == kKeyTab || key == kKeyShiftTab) {
     cursor.square = SeekEmpty(b, s, first, count, key == kKeyTab ? 1 : -1);
-    return;
+    return key;
   }
 
   Target target;
@@ -173,11 +173,12 @@ void MoveCursorClue(const ClueBoard& b, const ClueRules& rules, ClueCursor& curs
   } else {
     target = SolutionTarget(b, rules, s, key);
   }
-  if (target.square == 0) return;
+  if (target.square == 0) return key;
 
   // A square that takes no letter: the step again, with the key the slide goes by, for one
   // full circle at most; the cursor stays where it was when no square takes a letter.
   int t = target.square;
+  int follows = key;
   if (!TakesLetter(b, t)) {
     const int slideKey = target.slideKey;
     const int limit = count + 1;
@@ -185,10 +186,11 @@ void MoveCursorClue(const ClueBoard& b, const ClueRules& rules, ClueCursor& curs
     for (; k < limit && t != 0 && !TakesLetter(b, t); ++k) {
       t = words ? WordListTarget(b, rules, t, slideKey) : SolutionTarget(b, rules, t, slideKey).square;
     }
-    if (t == 0 || !TakesLetter(b, t)) return;
-    if (words) key = slideKey;
+    if (t == 0 || !TakesLetter(b, t)) return key;
+    if (words) follows = slideKey;
   }
   cursor.square = t;
+  return follows;
 }
 
 void SwitchArea(const ClueBoard& b, ClueCursor& cursor) {

@@ -28,9 +28,10 @@ struct ClueCursor {
   int square = 1;  // a square that takes a letter
 };
 
-// Moves the cursor for one key. `key` may be rewritten (a slide over a blank inside an answer
-// makes Up, Down and Right into Right, Left and Backspace into Left).
-void MoveCursorClue(const ClueBoard& b, const ClueRules& rules, ClueCursor& cursor, int& key);
+// Moves the cursor for one key and returns the key that follows: the key itself, except after
+// a slide over a blank inside an answer, which makes Up, Down and Right into Right, Left and
+// Backspace into Left.
+int MoveCursorClue(const ClueBoard& b, const ClueRules& rules, ClueCursor& cursor, int key);
 
 // Page-Up or Page-Down: the cursor goes to its partner in the other area (stays when the square
 // has none).

@@ -3,8 +3,7 @@
 #include "lib/keyboard.h"
 #include "playr-c/clues/clue_quotation_draw.h"
 #include "playr-c/clues/clue_sentence_draw.h"
-#include "shell/frame/judge_pass.h"
-#include "shell/frame/solved_banner.h"
+#include "shell/ending/solved_banner.h"
 
 namespace playrc {
 
@@ -24,64 +23,86 @@ void ClueEngine::Draw(shell::FrameContext& ctx) {
 
 void ClueEngine::ToggleCursor(shell::FrameContext&) { Screen().ToggleCursor(); }
 
-void ClueEngine::BeginPass(shell::FrameContext&, shell::Pass& pass) {
+// Before the cursor box: where it goes, and the erase a Backspace of the previous pass left
+// for the square it moved to. The erase comes before this pass's key, so the solved test at
+// the end of the Backspace pass saw the board without it.
+void ClueEngine::BeginPass(shell::FrameContext&, shell::Pass&) {
   Screen().PlaceCursor(cursor_);
   if (!erasePending_) return;
   erasePending_ = false;
   WriteLinked(MutableBoard(), cursor_.square, ' ');
   Screen().Redraw();
-  pass.judge = true;
+}
+
+// After the common command keys: Page-Up and Page-Down switch the area, Return goes on to the
+// next word, every other key moves the cursor by the type's rules. A Backspace that is still
+// Backspace after the move leaves its erase for the next pass.
+shell::NextKey ClueEngine::Move(shell::FrameContext&, shell::Pass& pass) {
+  erasePending_ = false;
+  if (pass.key == lib::kKeyPgUp || pass.key == lib::kKeyPgDn) {
+    SwitchArea(Board(), cursor_);
+    return shell::kSameKey;
+  }
+  const int key = pass.key == lib::kKeyReturn ? lib::kKeyCtrlRight : pass.key;
+  const int follows = MoveCursorClue(Board(), Rules(), cursor_, key);
+  erasePending_ = follows == lib::kKeyBackspace;
+  return follows;
 }
 
 void ClueEngine::Changed(shell::Pass& pass) {
   Screen().Redraw();
-  pass.judge = true;
+  pass.changed = true;
 }
 
-void ClueEngine::Write(shell::Pass& pass, char letter) {
+// A letter (or the blank) into the linked squares; the cursor then moves on to the right.
+shell::NextKey ClueEngine::Write(shell::Pass& pass, char letter) {
   WriteLinked(MutableBoard(), cursor_.square, letter == kBlankEntry ? ' ' : letter);
   Changed(pass);
-  pass.key = lib::kKeyRight;
+  return lib::kKeyRight;
 }
 
-void ClueEngine::Letter(shell::FrameContext&, shell::Pass& pass, char letter) {
-  if ((letter >= 'A' && letter <= 'Z') || letter == kBlankEntry) Write(pass, letter);
+shell::NextKey ClueEngine::Letter(shell::FrameContext&, shell::Pass& pass, char letter) {
+  if ((letter >= 'A' && letter <= 'Z') || letter == kBlankEntry) return Write(pass, letter);
+  return shell::kSameKey;
 }
 
-void ClueEngine::Clear(shell::FrameContext&, shell::Pass& pass) {
-  if (pass.key == lib::kKeySpace) Write(pass, kBlankEntry);
+// Space blanks the square and moves on; Return changes nothing here (the move takes it on to
+// the next word).
+shell::NextKey ClueEngine::Clear(shell::FrameContext&, shell::Pass& pass) {
+  if (pass.key == lib::kKeySpace) return Write(pass, kBlankEntry);
+  return shell::kSameKey;
 }
 
-void ClueEngine::Give(shell::FrameContext&, shell::Pass& pass) {
+// The word is given and the cursor goes on as Return does, to the next word.
+shell::NextKey ClueEngine::Give(shell::FrameContext&, shell::Pass& pass) {
   GiveWord(MutableBoard(), cursor_.area, cursor_.square);
   Changed(pass);
-  pass.key = lib::kKeyReturn;
+  return lib::kKeyReturn;
 }
 
-void ClueEngine::Ask(shell::FrameContext&, shell::Pass& pass) {
+shell::NextKey ClueEngine::Ask(shell::FrameContext&, shell::Pass& pass) {
   GiveLetter(MutableBoard(), cursor_.square);
   Changed(pass);
-  pass.key = lib::kKeyRight;
+  return lib::kKeyRight;
 }
 
-void ClueEngine::Complete(shell::FrameContext&, shell::Pass& pass) {
+// Every word letter in table order, each with the type's redraw (the clue window first brought
+// to its word); the solved test at the end of the pass then finds the puzzle solved.
+shell::NextKey ClueEngine::Complete(shell::FrameContext&, shell::Pass& pass) {
   ClueBoard& b = MutableBoard();
-  cursor_.area = 1;
   for (int s = 1; s <= b.wordSquares; ++s) {
-    cursor_.square = s;
     if (b.At(s).index == 1) Screen().ShowWord(b.At(s).owner);
     GiveWordSquare(b, s);
     Screen().Redraw();
   }
-  pass.judge = true;
+  pass.changed = true;
+  return shell::kSameKey;
 }
 
-void ClueEngine::OtherKey(shell::FrameContext&, shell::Pass& pass) {
+// Ctrl-Page-Up and Ctrl-Page-Down scroll the clue window (the move then takes the cursor with
+// it); Del and Ins blank the square and the cursor stays.
+shell::NextKey ClueEngine::OtherKey(shell::FrameContext&, shell::Pass& pass) {
   switch (pass.key) {
-    case lib::kKeyPgUp:
-    case lib::kKeyPgDn:
-      SwitchArea(Board(), cursor_);
-      break;
     case lib::kKeyCtrlPgUp:
     case lib::kKeyCtrlPgDn:
       Screen().WindowKey(pass.key);
@@ -94,15 +115,7 @@ void ClueEngine::OtherKey(shell::FrameContext&, shell::Pass& pass) {
     default:
       break;
   }
-}
-
-// After the common command keys: Return moves on to the next word, the cursor moves, and the
-// solved test runs on every pass (a full but wrong board shows its errors).
-void ClueEngine::EndPass(shell::FrameContext&, shell::Pass& pass) {
-  int key = pass.key == lib::kKeyReturn ? lib::kKeyCtrlRight : pass.key;
-  MoveCursorClue(Board(), Rules(), cursor_, key);
-  erasePending_ = key == lib::kKeyBackspace;
-  shell::JudgeAtPassEnd(*this, pass);
+  return shell::kSameKey;
 }
 
 std::string ClueEngine::BrokenInvariant() const {
@@ -120,6 +133,9 @@ void ClueEngine::ShowEnd(shell::FrameContext& ctx) {
   Screen().SolvedPass();
 }
 
+// The solved state draws no text of its own, but the help window's topic entries take the
+// font registered when it opens: FontB, as in play, from the solved state's first key on (the
+// banner left FontA).
 void ClueEngine::SolvedKey(shell::FrameContext& ctx) {
   shell::SelectFontB(ctx);
   Screen().SolvedPass();
@@ -161,14 +177,12 @@ using ClueSentenceEngine = ClueTypeEngine<ClueSentence, SentenceRules, SentenceS
 using ClueQuotationEngine = ClueTypeEngine<ClueQuotation, QuotationRules, QuotationScreen, &ParseClueQuotation,
                                            &ApplyQuotationSave, &PackQuotationSave>;
 
-// The clue engines take their own steps after the common command keys: the cursor moves and
-// the solved test runs in EndPass; FontB comes back after every dialog.
+// The clue engines move the cursor after the common command keys, with the key the verb left,
+// and run the solved test at the end of every pass (a full but wrong board shows its errors).
 constexpr shell::LoopOptions kClueOptions{
     .slide = false,
-    .judgeAfterVerbs = false,
-    .fontAfterMenu = shell::FontChoice::kFontB,
-    .fontAfterHelp = shell::FontChoice::kFontB,
-    .fontAfterConfirm = shell::FontChoice::kFontB,
+    .move = shell::MovePoint::kAfterCommonKeys,
+    .judge = shell::JudgePoint::kPassEnd,
 };
 
 }  // namespace

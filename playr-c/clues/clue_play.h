@@ -13,16 +13,15 @@ class ClueEngine : public shell::Engine {
  public:
   void Draw(shell::FrameContext& ctx) override;
   void ToggleCursor(shell::FrameContext& ctx) override;
-  void RestoreFont(shell::FrameContext& ctx) override { shell::SelectFontB(ctx); }
   void BeginPass(shell::FrameContext& ctx, shell::Pass& pass) override;
-  void Letter(shell::FrameContext& ctx, shell::Pass& pass, char letter) override;
-  void Clear(shell::FrameContext& ctx, shell::Pass& pass) override;
-  void Ask(shell::FrameContext& ctx, shell::Pass& pass) override;
-  void Give(shell::FrameContext& ctx, shell::Pass& pass) override;
-  void Complete(shell::FrameContext& ctx, shell::Pass& pass) override;
-  void OtherKey(shell::FrameContext& ctx, shell::Pass& pass) override;
+  shell::NextKey Move(shell::FrameContext& ctx, shell::Pass& pass) override;
+  shell::NextKey Letter(shell::FrameContext& ctx, shell::Pass& pass, char letter) override;
+  shell::NextKey Clear(shell::FrameContext& ctx, shell::Pass& pass) override;
+  shell::NextKey Ask(shell::FrameContext& ctx, shell::Pass& pass) override;
+  shell::NextKey Give(shell::FrameContext& ctx, shell::Pass& pass) override;
+  shell::NextKey Complete(shell::FrameContext& ctx, shell::Pass& pass) override;
+  shell::NextKey OtherKey(shell::FrameContext& ctx, shell::Pass& pass) override;
   void ShowErrors(shell::FrameContext&) override { Screen().ShowErrors(); }
-  void EndPass(shell::FrameContext& ctx, shell::Pass& pass) override;
   std::string BrokenInvariant() const override;
   shell::SolvedState Evaluate() const override { return EvaluateClues(Board()); }
   void ShowEnd(shell::FrameContext& ctx) override;
@@ -40,7 +39,7 @@ class ClueEngine : public shell::Engine {
   virtual int CellWidth() const = 0;
 
  private:
-  void Write(shell::Pass& pass, char letter);
+  shell::NextKey Write(shell::Pass& pass, char letter);
   void Changed(shell::Pass& pass);
 
   ClueCursor cursor_;

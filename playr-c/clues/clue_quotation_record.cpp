@@ -64,7 +64,9 @@ bool ParseClueQuotation(const std::string& record, ClueQuotation& p) {
   const int clueWidth = words.longestClue;
   const std::vector<std::string>& links = words.links;
   b.answers = words.answers;
-  b.clues = words.clues;
+  // The clue window pads each clue with full stops to the clue column; the blank before them
+  // keeps the leader off the clue's last letter.
+  for (const std::string& clue : words.clues) b.clues.push_back(DottedClue(clue));
   for (const std::string& answer : b.answers) b.playerWords.push_back(std::string(answer.size(), ' '));
   p.attribution = TrimField(shell::RecordField(record, kAttributionAt08, kAttributionWidth08));
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "playr-c/clues/clue_cursor.h"
-#include "shell/frame/program_frame.h"
+#include "shell/context/frame_context.h"
 
 namespace playrc {
 

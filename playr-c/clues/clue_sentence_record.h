@@ -44,7 +44,8 @@ int SolutionTop16(int spacing, int rows);
 int CellSize16(int longest);
 
 // Reads the record and lays the puzzle out. False: the record cannot be played (no words or
-// sentence, an empty answer, a link that names no sentence letter, linked letters that differ).
+// sentence, a sentence character other than A to Z and blank, an empty answer, a link that
+// names no sentence letter, linked letters that differ).
 bool ParseClueSentence(const std::string& record, ClueSentence& puzzle);
 
 // The player's rows and words from a whole saved game.

@@ -143,8 +143,7 @@ constexpr HelpPageText kInstructions16[] = {
     "the Spacebar, and stay in the current place\n"
     "if you use Insert or Delete.\n"
     "The Backspace key erases the position to the\n"
-    "left of the highlight and also moves there.\n"
-    "(The Spacebar moves on by one position.)\n",
+    "left of the highlight and also moves there.\n",
 };
 
 constexpr HelpPageText kInstructions08[] = {
@@ -206,8 +205,7 @@ constexpr HelpPageText kInstructions08[] = {
     "the Spacebar, and stay in the current place\n"
     "if you use Insert or Delete.\n"
     "The Backspace key erases the position to the\n"
-    "left of the highlight and also moves there.\n"
-    "(The Spacebar moves on by one position.)\n",
+    "left of the highlight and also moves there.\n",
 };
 
 constexpr HelpPageText kInstructions05[] = {
@@ -232,10 +230,7 @@ constexpr HelpPageText kInstructions05[] = {
     "and words cannot be placed in a manner that\n"
     "requires you to skip over a shaded box to\n"
     "form a word by connecting with letters on\n"
-    "the other side of the shaded box.\n"
-    "(The program does not check this: such a\n"
-    "word is accepted, and the shaded box adds\n"
-    "no points to it.)\n",
+    "the other side of the shaded box.\n",
 
     "There is one special square, shaded pink, \n"
     "and that is the starting square. When you\n"

@@ -3,6 +3,7 @@
 #include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 #include "lib/strings.h"
+#include "shell/context/run_fonts.h"
 #include "shell/fonts/draw_text.h"
 #include "shell/fonts/fonts.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "playr-c/lone_tiles/lone_tiles_record.h"
-#include "shell/frame/program_frame.h"
+#include "shell/context/frame_context.h"
 
 namespace playrc {
 

@@ -1,5 +1,6 @@
 #include "playr-c/lone_tiles/lone_tiles_play.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,8 @@ std::vector<std::string> RefusalLines(Refusal05 refusal, char spacer) {
 class LoneTilesEngine final : public shell::Engine {
  public:
   bool Parse(const std::string& record) override { return ParseLoneTiles(record, game_); }
-  void ApplySave(const std::string& save) override { ApplyLoneTilesSave(save, game_); }
+  // A file that holds no game leaves the new game.
+  void ApplySave(const std::string& save) override { (void)ApplyLoneTilesSave(save, game_); }
   std::string PackSave() const override { return PackLoneTilesSave(game_); }
 
   void Draw(FrameContext& ctx) override {
@@ -66,65 +68,70 @@ class LoneTilesEngine final : public shell::Engine {
 
   void ToggleCursor(FrameContext&) override { ToggleCursor05(game_); }
 
-  // At the start of a turn the grid becomes permanent: validated letters stay.
-  void BeginPass(FrameContext&, Pass&) override {
-    if (game_.state == TurnState05::kTurnStart) game_.turnStart = game_.grid;
-  }
-
-  void MoveCursor(FrameContext&, Pass& pass) override {
-    int key = pass.key;
-    MoveCursor05(game_, key, game_.cursor);
-    if (key != pass.key || IsMovement(pass.key)) pass.slideKey = SlideKey05(key);
+  // Before the verbs: a movement key moves the cursor, and the slide off a shaded square goes on
+  // the way the key that follows says.
+  shell::NextKey Move(FrameContext&, Pass& pass) override {
+    const std::optional<int> follows = MoveCursor05(game_, pass.key, game_.cursor);
+    if (follows) pass.slideKey = SlideKey05(*follows);
+    return follows;
   }
   bool CursorTakesInput() const override { return TakesLetter05(game_, game_.cursor); }
   void Slide(FrameContext&, Pass& pass) override { SlideCursor05(game_, pass.slideKey, game_.cursor); }
 
-  void Letter(FrameContext& ctx, Pass&, char letter) override {
-    if (PlaceLetter05(game_, letter)) DrawBoard05(ctx, game_, shown_);
+  // The cursor does not move after a placed letter.
+  shell::NextKey Letter(FrameContext& ctx, Pass& pass, char letter) override {
+    if (PlaceLetter05(game_, letter)) Changed(ctx, pass);
+    return shell::kSameKey;
   }
 
   // Return validates the turn; Space (and Del) takes back the letter under the cursor.
-  void Clear(FrameContext& ctx, Pass& pass) override {
+  shell::NextKey Clear(FrameContext& ctx, Pass& pass) override {
     if (pass.key == lib::kKeySpace) {
-      TakeBack(ctx);
+      TakeBack(ctx, pass);
     } else if (game_.state == TurnState05::kPlacing) {
       Validate(ctx);
+      pass.changed = true;
     }
+    return shell::kSameKey;
   }
 
-  void Ask(FrameContext& ctx, Pass&) override {  // Anagram
-    if (game_.state != TurnState05::kTurnStart) return;
+  shell::NextKey Ask(FrameContext& ctx, Pass& pass) override {  // Anagram
+    if (game_.state != TurnState05::kTurnStart) return shell::kSameKey;
     ShuffleDraw05(game_.draw, ClockSeed05());
     ClearDrawBox05();
-    DrawBoard05(ctx, game_, shown_);
+    Changed(ctx, pass);
+    return shell::kSameKey;
   }
 
-  void Give(FrameContext& ctx, Pass&) override {  // Scratch
+  shell::NextKey Give(FrameContext& ctx, Pass& pass) override {  // Scratch
     ScratchDraw05(game_);
     EndTurn(ctx);
+    pass.changed = true;
+    return shell::kSameKey;
   }
 
-  void Complete(FrameContext&, Pass& pass) override {
+  // The game is over: the solved test at the end of this pass ends it.
+  shell::NextKey Complete(FrameContext&, Pass& pass) override {
     EndGame05(game_);
-    pass.finished = true;
+    pass.changed = true;
+    return shell::kSameKey;
   }
 
   // F9 erases the turn's letters; Del acts as Space.
-  void OtherKey(FrameContext& ctx, Pass& pass) override {
+  shell::NextKey OtherKey(FrameContext& ctx, Pass& pass) override {
     if (shell::CommandOfKey(pass.key) == shell::CMD_CHECK) {
       EraseTurn05(game_);
-      DrawBoard05(ctx, game_, shown_);
+      Changed(ctx, pass);
     } else if (pass.key == lib::kKeyDel) {
-      TakeBack(ctx);
+      TakeBack(ctx, pass);
     }
+    return shell::kSameKey;
   }
 
-  // The end checks, after the common command keys.
-  void EndPass(FrameContext&, Pass& pass) override {
-    if (game_.state != TurnState05::kGameOver && EndChecks05(game_)) {
-      EndGame05(game_);
-      pass.finished = true;
-    }
+  // The end checks, a rule step after the common command keys: an empty draw or the last turn
+  // played ends the game, which the solved test right after it then finds over.
+  void EndPass(FrameContext&, Pass&) override {
+    if (game_.state != TurnState05::kGameOver && EndChecks05(game_)) EndGame05(game_);
   }
 
   std::string BrokenInvariant() const override { return BrokenLoneTilesInvariant(game_); }
@@ -142,21 +149,15 @@ class LoneTilesEngine final : public shell::Engine {
   }
 
  private:
-  static bool IsMovement(int key) {
-    switch (key) {
-      case lib::kKeyUp: case lib::kKeyDown: case lib::kKeyLeft: case lib::kKeyRight:
-      case lib::kKeyBackspace: case lib::kKeyHome: case lib::kKeyEnd: case lib::kKeyCtrlLeft:
-      case lib::kKeyCtrlRight: case lib::kKeyCtrlUp: case lib::kKeyCtrlDown:
-      case lib::kKeyCtrlHome: case lib::kKeyCtrlEnd:
-        return true;
-      default:
-        return false;
-    }
+  // The changed squares and the draw drawn again.
+  void Changed(FrameContext& ctx, Pass& pass) {
+    DrawBoard05(ctx, game_, shown_);
+    pass.changed = true;
   }
 
-  void TakeBack(FrameContext& ctx) {
+  void TakeBack(FrameContext& ctx, Pass& pass) {
     if (game_.state != TurnState05::kPlacing) return;
-    if (TakeBackLetter05(game_)) DrawBoard05(ctx, game_, shown_);
+    if (TakeBackLetter05(game_)) Changed(ctx, pass);
   }
 
   void Validate(FrameContext& ctx) {
@@ -179,8 +180,10 @@ class LoneTilesEngine final : public shell::Engine {
     DrawBoard05(ctx, game_, shown_);
   }
 
-  // The draw is refilled: shuffled, and the left half drawn again.
+  // The draw is refilled: shuffled, and the left half drawn again. The board as it stands is
+  // the next turn's start, so validated letters stay and nothing counts as placed between turns.
   void EndTurn(FrameContext& ctx) {
+    game_.turnStart = game_.grid;
     game_.state = TurnState05::kRedraw;
     ShuffleDraw05(game_.draw, ClockSeed05());
     DrawBoard05(ctx, game_, shown_);
@@ -206,7 +209,8 @@ const shell::EngineRow kLoneTilesRow{
     .recordSize = kRecordSize05,
     .cellWidth = 40,
     .make = &shell::MakeEngine<LoneTilesEngine>,
-    .options = {.judgeAfterVerbs = false, .checkShowsErrors = false},
+    // The game ends by its own rules (the end checks, Complete): judged at the end of every pass.
+    .options = {.judge = shell::JudgePoint::kPassEnd, .checkShowsErrors = false},
 };
 
 }  // namespace playrc

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "lib/strings.h"
 #include "shell/stored/record_fields.h"
@@ -111,7 +112,20 @@ bool ParseLoneTiles(const std::string& record, LoneTiles& g) {
   return true;
 }
 
-void ApplyLoneTilesSave(const std::string& save, LoneTiles& g) {
+namespace {
+
+// Every game holds a draw until it ends, and its words fill turns 1, 2, ... in order. A whole
+// file without both (blanks, NULs, a damaged save) holds no game.
+bool HoldsAGame(const LoneTiles& g) {
+  if (lib::StrIsBlank(g.draw.substr(0, kDrawSize05)) != 0) return false;
+  const auto blank = [](const std::string& word) { return lib::StrIsBlank(word) != 0; };
+  return std::all_of(std::find_if(g.words.begin(), g.words.end(), blank), g.words.end(), blank);
+}
+
+}  // namespace
+
+bool ApplyLoneTilesSave(const std::string& save, LoneTiles& game) {
+  LoneTiles g = game;
   g.score = Int16At(save, kScoreAt05);
   const std::string grid = shell::SavedField(save, kGridAt05, g.Squares());
   for (int s = 1; s <= g.Squares(); ++s) {
@@ -121,29 +135,46 @@ void ApplyLoneTilesSave(const std::string& save, LoneTiles& g) {
   }
   g.turnStart = g.grid;
   const std::string statuses = shell::SavedField(save, kLettersAt05, kLettersWidth05);
+  std::string drawn;
   for (int k = 1; k <= g.LetterCount(); ++k) {
-    g.status[static_cast<std::size_t>(k)] =
-        statuses[static_cast<std::size_t>(k - 1)] == '7' ? kStatusDrawn05 : kStatusWaiting05;
+    const bool wasDrawn = statuses[static_cast<std::size_t>(k - 1)] == '7';
+    g.status[static_cast<std::size_t>(k)] = wasDrawn ? kStatusDrawn05 : kStatusWaiting05;
+    if (wasDrawn) drawn += g.letters[static_cast<std::size_t>(k - 1)];
   }
   for (int t = 1; t <= g.turnCount; ++t) {
     g.words[static_cast<std::size_t>(t - 1)] = shell::SavedField(save, kWordsAt05 + kWordWidth05 * (t - 1), kWordWidth05);
   }
 
   // The draw the player held, when the save kept it; older saves hold blanks there and get
-  // the last seven letters drawn.
+  // the last seven letters drawn. Only letters already drawn can be in a draw.
   std::string kept = shell::SavedField(save, kDrawAt05, kDrawSize05);
-  for (char& c : kept) c = g.letters.find(c) != std::string::npos ? c : ' ';
+  for (char& c : kept) c = drawn.find(c) != std::string::npos ? c : ' ';
   if (lib::StrIsBlank(kept) == 0) {
     g.draw = kept + kept;
   } else {
     DrawFrom(g, FirstWaiting(g) - kDrawSize05);
   }
+  if (!HoldsAGame(g)) return false;
+  game = std::move(g);
+  return true;
 }
 
 namespace {
 
+// The last letters drawn, up to seven, in their order; a blank of the sequence is no letter.
+std::string LastDrawn(const LoneTiles& g) {
+  std::string last;
+  for (int k = FirstWaiting(g) - 1; k >= 1 && static_cast<int>(last.size()) < kDrawSize05; --k) {
+    const char c = g.letters[static_cast<std::size_t>(k - 1)];
+    if (c != ' ') last.insert(last.begin(), c);
+  }
+  last.resize(kDrawSize05, ' ');
+  return last;
+}
+
 // The game as a save holds it: after the end, the player's final position. An empty draw is
-// written as the last seven letters drawn, which is what reading it back gives.
+// written as the last letters drawn, so that the save still holds a game and reads back the
+// same.
 LoneTiles SavedPosition(const LoneTiles& game) {
   LoneTiles g = game;
   if (g.state == TurnState05::kGameOver) {
@@ -153,7 +184,7 @@ LoneTiles SavedPosition(const LoneTiles& game) {
     g.draw = g.final.draw;
     g.score = g.final.score;
   }
-  if (lib::StrIsBlank(g.draw.substr(0, kDrawSize05)) != 0) DrawFrom(g, FirstWaiting(g) - kDrawSize05);
+  if (lib::StrIsBlank(g.draw.substr(0, kDrawSize05)) != 0) g.draw = LastDrawn(g) + LastDrawn(g);
   return g;
 }
 

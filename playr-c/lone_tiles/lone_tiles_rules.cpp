@@ -6,6 +6,7 @@
 #include "lib/keyboard.h"
 #include "lib/strings.h"
 #include "shell/board/grid_cursor.h"
+#include "shell/board/key_moves.h"
 
 namespace playrc {
 
@@ -50,29 +51,44 @@ bool PlacedThisTurn(const LoneTiles& g, int square) {
 
 // ---- cursor ----
 
-void MoveCursor05(const LoneTiles& g, int& key, int& cursor) {
-  const Grid grid = GridOf(g);
-  const int r = grid.RowOf(cursor);
-  const int c = grid.ColOf(cursor);
-  switch (key) {
-    case kKeyUp: cursor = shell::board::StepUp(grid, cursor); break;
-    case kKeyDown: cursor = shell::board::StepDown(grid, cursor); break;
-    case kKeyLeft:
-    case kKeyBackspace: cursor = cursor == 1 ? grid.Cells() : cursor - 1; break;
-    case kKeyRight: cursor = cursor == grid.Cells() ? 1 : cursor + 1; break;
-    case kKeyHome: cursor = grid.CellAt(r, 1); break;
-    case kKeyEnd: cursor = grid.CellAt(r, g.n); break;
-    case kKeyCtrlLeft: cursor = grid.CellAt(r == 1 ? g.n : r - 1, 1); break;
-    case kKeyCtrlRight: cursor = grid.CellAt(r == g.n ? 1 : r + 1, 1); break;
-    case kKeyCtrlUp: cursor = grid.CellAt(1, c); break;
-    case kKeyCtrlDown: cursor = grid.CellAt(g.n, c); break;
-    case kKeyCtrlHome: cursor = 1; break;
-    case kKeyCtrlEnd:
-      cursor = grid.Cells();
-      key = kKeyLeft;
-      break;
-    default: break;
-  }
+namespace {
+
+using shell::board::KeyMove;
+
+// The moves of the cursor keys; each wraps round the grid's edges.
+int RowAbove(const Grid& g, int cell) {
+  const int r = g.RowOf(cell);
+  return g.CellAt(r == 1 ? g.rows : r - 1, 1);
+}
+int RowBelow(const Grid& g, int cell) {
+  const int r = g.RowOf(cell);
+  return g.CellAt(r == g.rows ? 1 : r + 1, 1);
+}
+int Top(const Grid& g, int cell) { return g.CellAt(1, g.ColOf(cell)); }
+int Bottom(const Grid& g, int cell) { return g.CellAt(g.rows, g.ColOf(cell)); }
+int First(const Grid&, int) { return 1; }
+int Last(const Grid& g, int) { return g.Cells(); }
+
+constexpr KeyMove<Grid> kMoves05[] = {
+    {kKeyUp, &shell::board::StepUp},
+    {kKeyDown, &shell::board::StepDown},
+    {kKeyLeft, &shell::board::StepLeft},
+    {kKeyBackspace, &shell::board::StepLeft},
+    {kKeyRight, &shell::board::StepRight},
+    {kKeyHome, &shell::board::RowHome},
+    {kKeyEnd, &shell::board::RowEnd},
+    {kKeyCtrlLeft, &RowAbove},
+    {kKeyCtrlRight, &RowBelow},
+    {kKeyCtrlUp, &Top},
+    {kKeyCtrlDown, &Bottom},
+    {kKeyCtrlHome, &First},
+    {kKeyCtrlEnd, &Last, kKeyLeft},
+};
+
+}  // namespace
+
+std::optional<int> MoveCursor05(const LoneTiles& g, int key, int& cursor) {
+  return shell::board::ApplyKeyMove(kMoves05, GridOf(g), key, cursor);
 }
 
 int SlideKey05(int key) {
@@ -81,7 +97,9 @@ int SlideKey05(int key) {
     case kKeyDown:
     case kKeyLeft:
     case kKeyRight:
-    case kKeyBackspace: return key;
+    case kKeyBackspace:
+    case kKeyCtrlLeft:
+    case kKeyCtrlRight: return key;
     case kKeyEnd:
     case kKeyCtrlEnd: return kKeyLeft;
     default: return kKeyRight;
@@ -96,8 +114,9 @@ void SlideCursor05(const LoneTiles& g, int key, int& cursor) {
   if (TakesLetter05(g, cursor)) return;
   int step = SlideKey05(key);
   int at = cursor;
-  // A column can be shaded from top to bottom: after one circle of it, go right.
-  if (step == kKeyUp || step == kKeyDown) {
+  // A column can be shaded from top to bottom (the first column too, which Ctrl-Left and
+  // Ctrl-Right jump along): after one circle of the rows, go right.
+  if (step == kKeyUp || step == kKeyDown || step == kKeyCtrlLeft || step == kKeyCtrlRight) {
     for (int k = 0; k < g.n; ++k) {
       MoveCursor05(g, step, at);
       if (TakesLetter05(g, at)) {

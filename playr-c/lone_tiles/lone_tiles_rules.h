@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,15 +14,18 @@ namespace playrc {
 
 // ---- cursor ----
 
-// One movement key; Ctrl-End becomes Left so that a shaded last square slides left.
-void MoveCursor05(const LoneTiles& g, int& key, int& cursor);
+// One movement key: the key that follows (Ctrl-End becomes Left, so that a shaded last square
+// slides left), or nothing, the cursor untouched, for a key that moves nothing.
+std::optional<int> MoveCursor05(const LoneTiles& g, int key, int& cursor);
 
-// The key a slide off a shaded square goes on with: steps keep their key, End and Ctrl-End go
-// left, every other jump goes right.
+// The key a slide off a shaded square goes on with: steps keep their key, and so do Ctrl-Left
+// and Ctrl-Right (on to the first square of the next row), End and Ctrl-End go left, every
+// other jump goes right.
 int SlideKey05(int key);
 
 // From a shaded square, on with the slide key to one that takes a letter, one full circle at
-// most (Up and Down that find none in the column go right); stays when none does.
+// most (Up, Down, Ctrl-Left and Ctrl-Right that find none in one circle of the rows go right);
+// stays when none does.
 void SlideCursor05(const LoneTiles& g, int key, int& cursor);
 
 bool TakesLetter05(const LoneTiles& g, int square);

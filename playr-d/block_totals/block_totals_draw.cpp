@@ -7,6 +7,7 @@
 #include "lib/gfx/gfx.h"
 #include "lib/strings.h"
 #include "shell/board/filled_box.h"
+#include "shell/context/run_fonts.h"
 
 namespace playrd {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "playr-d/block_totals/block_totals_record.h"
-#include "shell/frame/program_frame.h"
+#include "shell/context/frame_context.h"
 
 namespace playrd {
 

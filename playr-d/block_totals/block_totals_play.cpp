@@ -5,7 +5,7 @@
 #include "playr-d/block_totals/block_totals_draw.h"
 #include "playr-d/block_totals/block_totals_rules.h"
 #include "playr-d/grid/box_cursor.h"
-#include "shell/frame/judge_pass.h"
+#include "shell/context/run_fonts.h"
 
 namespace playrd {
 
@@ -27,7 +27,6 @@ class BlockTotalsEngine final : public shell::Engine {
   std::string PackSave() const override { return PackBlockTotalsSave(b_); }
 
   void Draw(FrameContext& ctx) override { DrawBoard01(ctx, b_, layout_); }
-  void RestoreFont(FrameContext& ctx) override { shell::SelectFontA(ctx); }
 
   void ToggleCursor(FrameContext&) override { ToggleCursor01(b_, layout_, cell_); }
   bool CursorTakesInput() const override { return b_.IsBox(cell_); }
@@ -36,56 +35,63 @@ class BlockTotalsEngine final : public shell::Engine {
   }
 
   // "1" to "9", and ":" which is the blank's own code.
-  void Letter(FrameContext& ctx, Pass&, char key) override {
-    if (IsEntryKey01(key)) Enter(ctx, key == kBlankEntry01 ? ' ' : key);
+  shell::NextKey Letter(FrameContext& ctx, Pass& pass, char key) override {
+    if (IsEntryKey01(key)) Enter(ctx, pass, key == kBlankEntry01 ? ' ' : key);
+    return shell::kSameKey;
   }
-  void Clear(FrameContext& ctx, Pass& pass) override {
-    if (pass.key == lib::kKeySpace) Enter(ctx, ' ');
+  shell::NextKey Clear(FrameContext& ctx, Pass& pass) override {
+    if (pass.key == lib::kKeySpace) Enter(ctx, pass, ' ');
+    return shell::kSameKey;
   }
 
   // Alt-1 to Alt-9: pencil marks.
-  void OtherKey(FrameContext& ctx, Pass& pass) override {
-    if (pass.key > lib::kKeyAlt1 || pass.key < lib::kKeyAlt9 || !b_.IsBox(cell_)) return;
-    ToggleMark01(b_, cell_, -pass.key - 119);
-    EraseCell01(b_, layout_, cell_);
-    DrawMarks01(ctx, b_, layout_, cell_);
+  shell::NextKey OtherKey(FrameContext& ctx, Pass& pass) override {
+    if (pass.key <= lib::kKeyAlt1 && pass.key >= lib::kKeyAlt9 && b_.IsBox(cell_)) {
+      ToggleMark01(b_, cell_, -pass.key - 119);
+      EraseCell01(b_, layout_, cell_);
+      DrawMarks01(ctx, b_, layout_, cell_);
+      pass.changed = true;
+    }
+    return shell::kSameKey;
   }
 
-  void Ask(FrameContext&, Pass&) override {
-    if (AskNumber01(b_, cell_)) Redraw(cell_);
+  shell::NextKey Ask(FrameContext&, Pass& pass) override {
+    if (AskNumber01(b_, cell_)) {
+      Redraw(cell_);
+      pass.changed = true;
+    }
+    return shell::kSameKey;
   }
 
-  void Give(FrameContext&, Pass& pass) override {
+  shell::NextKey Give(FrameContext&, Pass& pass) override {
     bool found = false;
-    for (int c : GiveAnswer01(b_, cell_, found)) Redraw(c);
-    if (found) pass.key = lib::kKeyReturn;  // on to the first box of the next group
+    for (int c : GiveAnswer01(b_, cell_, found)) {
+      Redraw(c);
+      pass.changed = true;
+    }
+    if (found) return lib::kKeyReturn;  // on to the first box of the next group
+    return shell::kSameKey;
   }
 
-  void Complete(FrameContext& ctx, Pass&) override {
-    shell::SelectFontA(ctx);
+  // After "Are you sure ?" (in FontA): every wrong box takes its digit; the solved test of this
+  // pass ends the game.
+  shell::NextKey Complete(FrameContext&, Pass& pass) override {
     for (int c : Complete01(b_)) {
       Redraw(c);
+      pass.changed = true;
       lib::WaitTicks(kCompletePause);
     }
+    return shell::kSameKey;
   }
 
   void ShowErrors(FrameContext&) override {
     for (int c : WrongBoxes01(b_)) DrawDigit01(b_, layout_, c, b_.Player(c), lib::colour::kLightRed);
   }
 
-  // Tab and Shift-Tab are the next and previous empty box; then the solved test, which shows
-  // the errors of a full grid after every key.
-  void EndPass(FrameContext&, Pass& pass) override {
-    if (pass.key == lib::kKeyTab) pass.key = lib::kKeyAltRight;
-    if (pass.key == lib::kKeyShiftTab) pass.key = lib::kKeyAltLeft;
-    pass.key = MoveCursorByBox(b_.grid, GridFamily::kBlockTotals, pass.key, cell_);
-    MoveCursorByWord(b_.grid, pass.key, cell_,
-                     {.isBox = [this](int c) { return b_.IsBox(c); },
-                      .isEmptyBox = [this](int c) { return b_.IsEmptyBox(c); },
-                      .words = b_.groups,
-                      .status = b_.groupStatus});
-    pass.slideKey = pass.key;
-    shell::TakeSolvedState(Evaluate01(b_), pass);
+  // After the common keys, with the key the verbs left (Give's Return moves on to the next group).
+  shell::NextKey Move(FrameContext&, Pass& pass) override {
+    pass.slideKey = MoveCursor01(b_, pass.key, cell_);
+    return pass.slideKey;
   }
 
   std::string BrokenInvariant() const override {
@@ -106,9 +112,10 @@ class BlockTotalsEngine final : public shell::Engine {
   shell::SolvedState Evaluate() const override { return Evaluate01(b_); }
 
  private:
-  void Enter(FrameContext& ctx, char digit) {
+  void Enter(FrameContext& ctx, Pass& pass, char digit) {
     if (!b_.IsBox(cell_)) return;
     EnterDigit01(b_, cell_, digit);
+    pass.changed = true;
     EraseCell01(b_, layout_, cell_);
     if (digit != ' ') DrawDigit01(b_, layout_, cell_, digit, lib::colour::kLightGreen);
     shell::SelectFontA(ctx);
@@ -132,11 +139,12 @@ const shell::EngineRow kBlockTotalsRow{
     .recordSize = kRecordSize01,
     .cellWidth = kCellWidth01,
     .make = &shell::MakeEngine<BlockTotalsEngine>,
+    // The cursor moves after the common keys and the solved test closes every pass, so a full
+    // grid shows its errors after every key.
     .options = {.foldCase = false,  // digits only
-                .judgeAfterVerbs = false,
-                .deleteOnSolved = false,  // the program's banner deletes the files
-                .fontAfterMenu = shell::FontChoice::kFontA,
-                .fontAfterConfirm = shell::FontChoice::kFontA},
+                .move = shell::MovePoint::kAfterCommonKeys,
+                .judge = shell::JudgePoint::kPassEnd,
+                .completeInFontA = true},
 };
 
 }  // namespace playrd

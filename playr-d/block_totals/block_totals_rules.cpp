@@ -1,8 +1,16 @@
 #include "playr-d/block_totals/block_totals_rules.h"
 
+#include "lib/keyboard.h"
+#include "playr-d/grid/box_cursor.h"
+
 namespace playrd {
 
 namespace {
+
+constexpr KeyAlias kTabs01[] = {
+    {lib::kKeyTab, lib::kKeyAltRight},
+    {lib::kKeyShiftTab, lib::kKeyAltLeft},
+};
 
 bool Correct(BlockTotals& b, int cell) {
   if (!b.IsBox(cell) || b.Player(cell) == b.Solution(cell)) return false;
@@ -55,6 +63,15 @@ std::vector<int> Complete01(BlockTotals& b) {
     if (Correct(b, k)) changed.push_back(k);
   }
   return changed;
+}
+
+int MoveCursor01(const BlockTotals& b, int key, int& cell) {
+  const int next = MoveCursorByBox(b.grid, GridFamily::kBlockTotals, AliasOf(kTabs01, key), cell);
+  return MoveCursorByWord(b.grid, next, cell,
+                          {.isBox = [&b](int c) { return b.IsBox(c); },
+                           .isEmptyBox = [&b](int c) { return b.IsEmptyBox(c); },
+                           .words = b.groups,
+                           .status = b.groupStatus});
 }
 
 shell::SolvedState Evaluate01(const BlockTotals& b) {

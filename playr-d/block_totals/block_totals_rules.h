@@ -1,11 +1,11 @@
 // Block Totals rules without pixels: digits and blanks, pencil marks, the give commands,
-// Complete and the solved test.
+// Complete, the cursor keys and the solved test.
 #pragma once
 
 #include <vector>
 
 #include "playr-d/block_totals/block_totals_record.h"
-#include "shell/frame/solved_state.h"
+#include "shell/context/solved_state.h"
 
 namespace playrd {
 
@@ -31,6 +31,11 @@ std::vector<int> GiveAnswer01(BlockTotals& b, int cell, bool& found);
 
 // F6: every box that differs takes the solution, in row-major order.
 std::vector<int> Complete01(BlockTotals& b);
+
+// The cursor keys of a pass: Tab and Shift-Tab are the next and previous empty box, then the
+// box-by-box and the word-by-word moves (every group start is a target). Returns the key that
+// follows, which the next slide repeats.
+int MoveCursor01(const BlockTotals& b, int key, int& cell);
 
 // Open while a box is empty, wrong when all are filled and one differs, else solved.
 shell::SolvedState Evaluate01(const BlockTotals& b);

@@ -3,6 +3,7 @@
 #include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 #include "playr-d/fit_in/two_panel_draw.h"
+#include "shell/context/run_fonts.h"
 
 namespace playrd {
 

@@ -5,7 +5,7 @@
 #include "playr-d/fit_in/fit_in_layout.h"
 #include "playr-d/fit_in/fit_in_record.h"
 #include "playr-d/fit_in/fit_in_rules.h"
-#include "shell/frame/program_frame.h"
+#include "shell/context/frame_context.h"
 
 namespace playrd {
 

@@ -1,11 +1,12 @@
 // The message boxes of the Fit-In engines: a message, the spacer row, and the closing lines
-// that ask for a key, drawn in FontA; the engine's FontB comes back afterwards.
+// that ask for a key, drawn in FontA; the font, advance and colours in force come back
+// afterwards.
 #pragma once
 
 #include <initializer_list>
 #include <string_view>
 
-#include "shell/frame/program_frame.h"
+#include "shell/context/frame_context.h"
 
 namespace playrd {
 

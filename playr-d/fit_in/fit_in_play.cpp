@@ -6,7 +6,6 @@
 #include "playr-d/fit_in/fit_in_messages.h"
 #include "playr-d/fit_in/two_panel_draw.h"
 #include "playr-d/grid/box_cursor.h"
-#include "shell/frame/command_codes.h"
 
 namespace playrd {
 
@@ -30,7 +29,6 @@ class FitInEngine final : public shell::Engine {
   std::string PackSave() const override { return PackFitInSave(p_); }
 
   void Draw(FrameContext& ctx) override { DrawFitInBoard(ctx, p_, screen_); }
-  void RestoreFont(FrameContext& ctx) override { shell::SelectFontB(ctx); }
 
   void ToggleCursor(FrameContext&) override {
     ToggleBoxCursor(screen_.grid, p_.grid.RowOf(cell_), p_.grid.ColOf(cell_));
@@ -40,27 +38,34 @@ class FitInEngine final : public shell::Engine {
     SlideToBox(p_.grid, pass.slideKey, cell_, [this](int c) { return p_.IsBox(c); });
   }
 
-  void Letter(FrameContext& ctx, Pass& pass, char letter) override {
+  shell::NextKey Letter(FrameContext& ctx, Pass& pass, char letter) override {
     if (p_.IsEntry(letter)) Enter(ctx, pass, letter);
+    return shell::kSameKey;
   }
-  // Space is the entry of a blank; Return only moves on (at the end of the pass).
-  void Clear(FrameContext& ctx, Pass& pass) override {
+  // Space is the entry of a blank; Return only moves on (after the common keys).
+  shell::NextKey Clear(FrameContext& ctx, Pass& pass) override {
     if (pass.key == lib::kKeySpace) Enter(ctx, pass, ' ');
+    return shell::kSameKey;
   }
 
-  void Ask(FrameContext& ctx, Pass&) override {
+  shell::NextKey Ask(FrameContext& ctx, Pass&) override {
     AskWordMatches02(p_, cell_, matchMode_);
     RedrawWordList02(ctx, p_, screen_);
+    return shell::kSameKey;
   }
 
-  void Give(FrameContext& ctx, Pass& pass) override {
+  shell::NextKey Give(FrameContext& ctx, Pass& pass) override {
     bool found = false;
     DrawPlacedBoxes02(p_, screen_, GiveAnswer02(p_, cell_, found));
     RedrawWordList02(ctx, p_, screen_);
-    if (found) pass.key = lib::kKeyReturn;  // on to the next word not placed
+    if (!found) return shell::kSameKey;
+    pass.changed = true;
+    return lib::kKeyReturn;  // on to the next word not placed
   }
 
-  void Complete(FrameContext& ctx, Pass& pass) override {
+  // Every word placed in list order, with a pause after each until the last; the solved test
+  // of this pass then ends the game.
+  shell::NextKey Complete(FrameContext& ctx, Pass& pass) override {
     for (int n = 0; n < p_.WordCount(); ++n) {
       DrawPlacedBoxes02(p_, screen_, PlaceWord02(p_, n));
       RedrawWordList02(ctx, p_, screen_);
@@ -73,23 +78,21 @@ class FitInEngine final : public shell::Engine {
       p_.status.assign(p_.status.size(), kWordPlaced);
       RedrawWordList02(ctx, p_, screen_);
     }
-    pass.finished = true;
+    pass.changed = true;
+    return shell::kSameKey;
   }
 
   void ShowErrors(FrameContext&) override { DrawErrors02(p_, screen_); }
 
-  // The solved test, then the cursor moves, then a full grid shows its errors.
-  void EndPass(FrameContext&, Pass& pass) override {
-    if (AllPlaced02(p_)) {
-      pass.finished = true;
-      return;
-    }
+  // After the common keys, with the key the verbs left (Give's Return moves on to the next word).
+  shell::NextKey Move(FrameContext&, Pass& pass) override {
+    pass.slideKey = MoveCursor02(p_, pass.key, cell_);
+    return pass.slideKey;
+  }
+
+  // Match mode goes off after a pass that leaves no word marked.
+  void EndPass(FrameContext&, Pass&) override {
     if (NoneMarked02(p_)) matchMode_ = false;
-    const bool full = RowsWithEmptyBox02(p_) == 0;
-    pass.key = MoveCursorByBox(p_.grid, GridFamily::kFitIn, pass.key, cell_);
-    MoveCursorByWord(p_.grid, pass.key, cell_, Targets());
-    pass.slideKey = pass.key;
-    if (full) pass.showErrors = true;
   }
 
   std::string BrokenInvariant() const override {
@@ -116,11 +119,9 @@ class FitInEngine final : public shell::Engine {
     const EntryOutcome out = EnterCharacter02(p_, cell_, entry);
     if (out.erased) EraseBox(screen_.grid, row, col);
     if (entry != ' ') DrawBoxCharacter(screen_.grid, row, col, entry, lib::colour::kLightGreen);
+    pass.changed = true;
     Tell(ctx, out.across);
-    if (out.solved) {  // the down check placed the last word: no message, straight to the end
-      pass.finished = true;
-      return;
-    }
+    if (out.solved) return;  // the down check placed the last word: no message, straight to the end
     Tell(ctx, out.down);
     if (out.listChanged) RedrawWordList02(ctx, p_, screen_);
   }
@@ -128,13 +129,6 @@ class FitInEngine final : public shell::Engine {
   static void Tell(FrameContext& ctx, WordCheck check) {
     if (check == WordCheck::kRepeated) ShowWordRepeated(ctx);
     if (check == WordCheck::kNotInList) ShowWordNotInList(ctx);
-  }
-
-  WordTargets Targets() const {
-    return {.isBox = [this](int c) { return p_.IsBox(c); },
-            .isEmptyBox = [this](int c) { return p_.IsEmptyBox(c); },
-            .words = p_.records,
-            .status = p_.status};
   }
 
   bool digits_;
@@ -151,10 +145,11 @@ const shell::EngineRow kFitInRow{
     .recordSize = kRecordSize02,
     .cellWidth = kBoxWidth02,
     .make = &shell::MakeEngine<FitInEngine>,
-    .options = {.judgeAfterVerbs = false,
-                .deleteOnSolved = false,  // the program's banner deletes the files
-                .fontAfterMenu = shell::FontChoice::kFontB,
-                .fontAfterConfirm = shell::FontChoice::kFontB},
+    // The cursor moves after the common keys; the solved test closes every pass (every word
+    // placed ends the game, a full grid shows its errors after every key).
+    .options = {.move = shell::MovePoint::kAfterCommonKeys,
+                .judge = shell::JudgePoint::kPassEnd,
+                .completeInFontA = true},
 };
 
 }  // namespace playrd

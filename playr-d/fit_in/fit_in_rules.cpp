@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "playr-d/grid/box_cursor.h"
+
 namespace playrd {
 
 namespace {
@@ -171,6 +173,15 @@ std::vector<PlacedBox> GiveAnswer02(FitInPuzzle& p, int cell, bool& found) {
     }
   }
   return boxes;
+}
+
+int MoveCursor02(const FitInPuzzle& p, int key, int& cell) {
+  const int next = MoveCursorByBox(p.grid, GridFamily::kFitIn, key, cell);
+  return MoveCursorByWord(p.grid, next, cell,
+                          {.isBox = [&p](int c) { return p.IsBox(c); },
+                           .isEmptyBox = [&p](int c) { return p.IsEmptyBox(c); },
+                           .words = p.records,
+                           .status = p.status});
 }
 
 bool AllPlaced02(const FitInPuzzle& p) {

@@ -1,5 +1,6 @@
 // Fit-In Words and Digits rules without pixels: reading the words through a box, the entry
-// step with its two word checks, word matches (F8), giving words (F7, F6) and the solved test.
+// step with its two word checks, word matches (F8), giving words (F7, F6), the cursor keys and
+// the solved test.
 #pragma once
 
 #include <string>
@@ -51,6 +52,10 @@ std::vector<PlacedBox> PlaceWord02(FitInPuzzle& p, int w);
 // F7: the across and then the down word through the cell, found by their starts. `found` is
 // true when either was found.
 std::vector<PlacedBox> GiveAnswer02(FitInPuzzle& p, int cell, bool& found);
+
+// The cursor keys of a pass: box by box, then word by word (a placed word is no target).
+// Returns the key that follows, which the next slide repeats.
+int MoveCursor02(const FitInPuzzle& p, int key, int& cell);
 
 bool AllPlaced02(const FitInPuzzle& p);
 bool NoneMarked02(const FitInPuzzle& p);  // no word has a status other than open

@@ -6,6 +6,7 @@
 #include "lib/gfx/gfx.h"
 #include "lib/keyboard.h"
 #include "playr-d/fit_in/two_panel_draw.h"
+#include "shell/context/run_fonts.h"
 
 namespace playrd {
 

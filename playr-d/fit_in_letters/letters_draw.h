@@ -3,7 +3,7 @@
 #pragma once
 
 #include "playr-d/fit_in_letters/letters_rules.h"
-#include "shell/frame/program_frame.h"
+#include "shell/context/frame_context.h"
 
 namespace playrd {
 

@@ -5,7 +5,6 @@
 #include "playr-d/fit_in/two_panel_draw.h"
 #include "playr-d/fit_in_letters/letters_draw.h"
 #include "playr-d/grid/box_cursor.h"
-#include "shell/frame/command_codes.h"
 
 namespace playrd {
 
@@ -13,28 +12,6 @@ namespace {
 
 using shell::FrameContext;
 using shell::Pass;
-
-namespace sb = shell::board;
-
-// Return, Alt-Right and Alt-Down are Tab; Alt-Left and Alt-Up Shift-Tab; Ctrl-Left and
-// Ctrl-Right the row's first and last open box.
-int MapKey19(int key) {
-  switch (key) {
-    case lib::kKeyReturn:
-    case lib::kKeyAltRight:
-    case lib::kKeyAltDown:
-      return lib::kKeyTab;
-    case lib::kKeyAltLeft:
-    case lib::kKeyAltUp:
-      return lib::kKeyShiftTab;
-    case lib::kKeyCtrlLeft:
-      return lib::kKeyHome;
-    case lib::kKeyCtrlRight:
-      return lib::kKeyEnd;
-    default:
-      return key;
-  }
-}
 
 class FitInLettersEngine final : public shell::Engine {
  public:
@@ -47,7 +24,6 @@ class FitInLettersEngine final : public shell::Engine {
   std::string PackSave() const override { return PackLettersSave(p_); }
 
   void Draw(FrameContext& ctx) override { DrawLettersBoard(ctx, p_, screen_); }
-  void RestoreFont(FrameContext& ctx) override { shell::SelectFontB(ctx); }
 
   void ToggleCursor(FrameContext&) override {
     ToggleBoxCursor(screen_.grid, p_.grid.RowOf(cell_), p_.grid.ColOf(cell_));
@@ -57,52 +33,54 @@ class FitInLettersEngine final : public shell::Engine {
     SlideToBox(p_.grid, pass.slideKey, cell_, [this](int c) { return p_.IsOpen(c); });
   }
 
-  void Letter(FrameContext& ctx, Pass& pass, char letter) override {
-    if (letter < 'A' || letter > 'Z' || !p_.IsOpen(cell_)) return;
+  // A placed letter moves on to the next empty box; the solved test follows every letter
+  // placed or given.
+  shell::NextKey Letter(FrameContext& ctx, Pass& pass, char letter) override {
+    if (letter < 'A' || letter > 'Z' || !p_.IsOpen(cell_)) return shell::kSameKey;
     if (!PlaceTypedLetter19(p_, cell_, letter, Painter())) {
       ShowLetterNotAvailable(ctx);
-      return;
+      return shell::kSameKey;
     }
-    pass.key = lib::kKeyReturn;  // on to the next empty box
-    Judge(pass);
+    pass.changed = true;
+    return lib::kKeyReturn;
   }
 
-  void Clear(FrameContext&, Pass& pass) override {
-    if (pass.key == lib::kKeySpace) RemoveLetter19(p_, cell_, Painter());
+  // Space, Ins and Del give the box's letter back: a letter is free again, so the solved test
+  // finds the puzzle open.
+  shell::NextKey Clear(FrameContext&, Pass& pass) override {
+    if (pass.key == lib::kKeySpace) Remove(pass);
+    return shell::kSameKey;
   }
-  void OtherKey(FrameContext&, Pass& pass) override {
-    if (pass.key == lib::kKeyIns || pass.key == lib::kKeyDel) RemoveLetter19(p_, cell_, Painter());
+  shell::NextKey OtherKey(FrameContext&, Pass& pass) override {
+    if (pass.key == lib::kKeyIns || pass.key == lib::kKeyDel) Remove(pass);
+    return shell::kSameKey;
   }
 
-  void Ask(FrameContext&, Pass& pass) override {
-    if (GiveNextLetter19(p_, cell_, Painter())) Judge(pass);
+  shell::NextKey Ask(FrameContext&, Pass& pass) override {
+    if (GiveNextLetter19(p_, cell_, Painter())) pass.changed = true;
+    return shell::kSameKey;
   }
 
-  void Give(FrameContext&, Pass& pass) override {
-    if (!p_.IsOpen(cell_)) return;
+  shell::NextKey Give(FrameContext&, Pass& pass) override {
+    if (!p_.IsOpen(cell_)) return shell::kSameKey;
     GiveCurrentLetter19(p_, cell_, Painter());
-    pass.key = lib::kKeyReturn;
-    Judge(pass);
+    pass.changed = true;
+    return lib::kKeyReturn;
   }
 
-  void Complete(FrameContext&, Pass& pass) override {
+  shell::NextKey Complete(FrameContext&, Pass& pass) override {
     Complete19(p_, Painter());
-    Judge(pass);
+    pass.changed = true;
+    return shell::kSameKey;
   }
 
   void ShowErrors(FrameContext&) override { DrawLettersErrors(p_, screen_); }
 
-  void EndPass(FrameContext&, Pass& pass) override {
-    pass.key = MapKey19(pass.key);
-    pass.key = MoveCursorByBox(p_.grid, GridFamily::kFitInLetters, pass.key, cell_);
-    if (pass.key == lib::kKeyTab || pass.key == lib::kKeyShiftTab) {
-      const sb::Step step = sb::StepOfKey(p_.grid, pass.key);
-      if (const auto found =
-              sb::Seek(p_.grid, cell_, step, [this](int c) { return p_.IsEmptyOpen(c); })) {
-        cell_ = *found;
-      }
-    }
-    pass.slideKey = pass.key;
+  // After the common keys, with the key the verbs left (Show Errors where a full grid is wrong:
+  // the cursor stays).
+  shell::NextKey Move(FrameContext&, Pass& pass) override {
+    pass.slideKey = MoveCursor19(p_, pass.key, cell_);
+    return pass.slideKey;
   }
 
   std::string BrokenInvariant() const override {
@@ -123,22 +101,18 @@ class FitInLettersEngine final : public shell::Engine {
     return {};
   }
 
+  // Wrong exactly when every letter is used and a row differs.
   shell::SolvedState Evaluate() const override {
-    int key = 0;
-    const int status = CheckSolved19(p_, key);
-    if (status == kLettersSolved) return shell::SolvedState::kSolved;
-    return status > 1 || key != 0 ? shell::SolvedState::kWrong : shell::SolvedState::kOpen;
+    const SolvedTest19 test = CheckSolved19(p_);
+    if (test.status == kLettersSolved) return shell::SolvedState::kSolved;
+    return test.wrong ? shell::SolvedState::kWrong : shell::SolvedState::kOpen;
   }
 
  private:
   ScreenLetterPainter& Painter() { return painter_; }
 
-  // The solved test after a letter was placed or given: a wrong grid with every letter used
-  // shows its errors at once and the cursor stays.
-  void Judge(Pass& pass) {
-    const int status = CheckSolved19(p_, pass.key);
-    if (status == kLettersSolved) pass.finished = true;
-    if (pass.key == shell::CMD_CHECK) pass.showErrors = true;
+  void Remove(Pass& pass) {
+    if (RemoveLetter19(p_, cell_, Painter())) pass.changed = true;
   }
 
   FitInLetters p_;
@@ -154,10 +128,13 @@ const shell::EngineRow kFitInLettersRow{
     .recordSize = kRecordSize19,
     .cellWidth = kBoxWidth19,
     .make = &shell::MakeEngine<FitInLettersEngine>,
-    .options = {.judgeAfterVerbs = false,
-                .deleteOnSolved = false,  // the program's banner deletes the files
-                .fontAfterMenu = shell::FontChoice::kFontB,
-                .fontAfterConfirm = shell::FontChoice::kFontB},
+    // The solved test follows every letter placed or given; a full but wrong grid shows its
+    // errors at once and holds the cursor (Check in place of the placed letter's Return). The
+    // cursor moves after the common keys.
+    .options = {.move = shell::MovePoint::kAfterCommonKeys,
+                .judge = shell::JudgePoint::kAfterVerbs,
+                .wrongTurnsKeyToCheck = true,
+                .completeInFontA = true},
 };
 
 }  // namespace playrd

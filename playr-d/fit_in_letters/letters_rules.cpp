@@ -1,7 +1,8 @@
 #include "playr-d/fit_in_letters/letters_rules.h"
 
 #include "lib/keyboard.h"
-#include "shell/frame/command_codes.h"
+#include "playr-d/grid/box_cursor.h"
+#include "shell/board/key_moves.h"
 
 namespace playrd {
 
@@ -22,6 +23,36 @@ void Write(FitInLetters& p, int cell, char letter, LetterPainter& paint, int dy 
 void GiveBackOld(FitInLetters& p, char old, LetterPainter& paint) {
   if (old != ' ') GiveBackLetter19(p, old, paint);
 }
+
+namespace sb = shell::board;
+
+constexpr KeyAlias kAliases19[] = {
+    {lib::kKeyReturn, lib::kKeyTab},
+    {lib::kKeyAltRight, lib::kKeyTab},
+    {lib::kKeyAltDown, lib::kKeyTab},
+    {lib::kKeyAltLeft, lib::kKeyShiftTab},
+    {lib::kKeyAltUp, lib::kKeyShiftTab},
+    {lib::kKeyCtrlLeft, lib::kKeyHome},
+    {lib::kKeyCtrlRight, lib::kKeyEnd},
+};
+
+// The next empty open box the way the step goes; the cell itself is tested last, and the
+// cursor stays when no box is empty.
+int SeekEmptyOpen(const FitInLetters& p, int cell, int key) {
+  const auto found =
+      sb::Seek(p.grid, cell, sb::StepOfKey(p.grid, key), [&p](int c) { return p.IsEmptyOpen(c); });
+  return found.value_or(cell);
+}
+
+int NextEmptyOpen(const FitInLetters& p, int cell) { return SeekEmptyOpen(p, cell, lib::kKeyTab); }
+int PreviousEmptyOpen(const FitInLetters& p, int cell) {
+  return SeekEmptyOpen(p, cell, lib::kKeyShiftTab);
+}
+
+constexpr sb::KeyMove<FitInLetters> kEmptyBoxMoves19[] = {
+    {lib::kKeyTab, &NextEmptyOpen, 0},
+    {lib::kKeyShiftTab, &PreviousEmptyOpen, 0},
+};
 
 }  // namespace
 
@@ -55,11 +86,12 @@ bool PlaceTypedLetter19(FitInLetters& p, int cell, char letter, LetterPainter& p
   return true;
 }
 
-void RemoveLetter19(FitInLetters& p, int cell, LetterPainter& paint) {
-  if (!p.IsOpen(cell) || p.Player(cell) == ' ') return;
+bool RemoveLetter19(FitInLetters& p, int cell, LetterPainter& paint) {
+  if (!p.IsOpen(cell) || p.Player(cell) == ' ') return false;
   const char old = p.Player(cell);
   Erase(p, cell, paint);
   GiveBackLetter19(p, old, paint);
+  return true;
 }
 
 bool GiveNextLetter19(FitInLetters& p, int& cell, LetterPainter& paint) {
@@ -116,18 +148,22 @@ void Complete19(FitInLetters& p, LetterPainter& paint) {
   }
 }
 
-int CheckSolved19(const FitInLetters& p, int& key) {
+int MoveCursor19(const FitInLetters& p, int key, int& cell) {
+  const int mapped = AliasOf(kAliases19, key);
+  const int next = MoveCursorByBox(p.grid, GridFamily::kFitInLetters, mapped, cell);
+  return sb::ApplyKeyMove(kEmptyBoxMoves19, p, next, cell).value_or(next);
+}
+
+SolvedTest19 CheckSolved19(const FitInLetters& p) {
   for (int s : p.status) {
-    if (s != kLetterUsed) return 1;
+    if (s != kLetterUsed) return {.status = 1};
   }
-  int status = 0;
+  int rows = 0;
   for (int r = 0; r < p.grid.rows; ++r) {
-    if (p.player[static_cast<std::size_t>(r)] != p.solution[static_cast<std::size_t>(r)]) {
-      ++status;
-      key = shell::CMD_CHECK;
-    }
+    rows += p.player[static_cast<std::size_t>(r)] != p.solution[static_cast<std::size_t>(r)];
   }
-  return status == 0 ? kLettersSolved : status;
+  if (rows == 0) return {.status = kLettersSolved};
+  return {.status = rows, .wrong = true};
 }
 
 std::vector<int> WrongBoxes19(const FitInLetters& p) {

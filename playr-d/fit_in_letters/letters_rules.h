@@ -1,6 +1,7 @@
 // Fit-In Letters rules without pixels: the letter bookkeeping (taking the first available copy,
-// giving back the last used one), the keys and commands that place and remove letters, and
-// CheckSolved19. What changes on the screen is told to a painter, in the order it happens.
+// giving back the last used one), the keys and commands that place and remove letters, the
+// cursor keys and CheckSolved19. What changes on the screen is told to a painter, in the order
+// it happens.
 #pragma once
 
 #include "playr-d/fit_in_letters/letters_record.h"
@@ -29,8 +30,8 @@ void GiveBackLetter19(FitInLetters& p, char letter, LetterPainter& paint);
 // A typed letter into the open box: false (nothing changed) when no copy is available.
 bool PlaceTypedLetter19(FitInLetters& p, int cell, char letter, LetterPainter& paint);
 
-// Space, Ins, Del: the box's letter back to the list.
-void RemoveLetter19(FitInLetters& p, int cell, LetterPainter& paint);
+// Space, Ins, Del: the box's letter back to the list. False when the box held none.
+bool RemoveLetter19(FitInLetters& p, int cell, LetterPainter& paint);
 
 // F8: the first letter of the list not used goes into its first empty box (else into its first
 // box holding another letter, which goes back); the cursor moves there. False when there is no
@@ -45,11 +46,24 @@ void GiveCurrentLetter19(FitInLetters& p, int cell, LetterPainter& paint,
 // F6: every open box that differs gets its letter as F7 gives it, with a pause after each.
 void Complete19(FitInLetters& p, LetterPainter& paint);
 
+// The cursor keys of a pass: Return, Alt-Right and Alt-Down are Tab, Alt-Left and Alt-Up
+// Shift-Tab, Ctrl-Left and Ctrl-Right the row's first and last cell; then the box-by-box moves,
+// and Tab and Shift-Tab go to the next and previous empty open box (one circle at most).
+// Returns the key that follows, which the next slide repeats.
+int MoveCursor19(const FitInLetters& p, int key, int& cell);
+
 inline constexpr int kLettersSolved = 999;
 
-// 1 while a letter is available; else the number of rows that differ from the solution (the
-// key then becomes F9), or PUZZLE_DONE when none does.
-int CheckSolved19(const FitInLetters& p, int& key);
+struct SolvedTest19 {
+  // 1 while a letter is available; else the number of rows that differ from the solution, or
+  // kLettersSolved when none does.
+  int status = 0;
+  // Every letter is used and a row differs: the errors show and the cursor stays (the key
+  // turns into Show Errors).
+  bool wrong = false;
+};
+
+SolvedTest19 CheckSolved19(const FitInLetters& p);
 
 // Open boxes holding a letter that is not the solution's.
 std::vector<int> WrongBoxes19(const FitInLetters& p);

@@ -437,7 +437,7 @@ constexpr shell::HelpBook kHelpBookD{
         shell::kLeavingTheProgramTopic,
     }},
     .middlePage = shell::HelpMiddlePage::kDownThenUp,
-    .fonts = shell::HelpFonts::kCurrentFontOnly,
+    .fonts = shell::HelpFonts::kAllInFontB,
 };
 
 }  // namespace

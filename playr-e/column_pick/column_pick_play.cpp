@@ -10,8 +10,7 @@
 #include "playr-e/common/check_solved.h"
 #include "playr-e/common/messages.h"
 #include "playr-e/common/text_rows.h"
-#include "shell/frame/judge_pass.h"
-#include "shell/frame/solved_banner.h"
+#include "shell/ending/solved_banner.h"
 
 namespace playre {
 
@@ -39,59 +38,65 @@ class ColumnPickEngine final : public shell::Engine {
     game_.position = SlideToLetter(game_.Grid(), game_.position, pass.slideKey);
   }
 
-  void MoveCursor(FrameContext&, Pass& pass) override {
+  // The letter cursor; Backspace goes on as Space, and some moves go on as Left or Right so
+  // that the slide carries the cursor on to a letter square.
+  shell::NextKey Move(FrameContext&, Pass& pass) override {
     const CursorMove m = MoveCursorLetters(game_.Grid(), game_.position, pass.key);
     game_.position = m.position;
-    pass.key = m.key;
     pass.slideKey = m.key;
+    return m.key;
   }
 
-  void Letter(FrameContext& ctx, Pass& pass, char letter) override {
-    if (!IsCapital(letter)) return;
+  shell::NextKey Letter(FrameContext& ctx, Pass& pass, char letter) override {
+    if (!IsCapital(letter)) return shell::kSameKey;
     if (game_.CandidatesAt(game_.Row(), game_.Column()).find(letter) == std::string::npos) {
       ShowLetterNotAvailable(ctx);
-      return;
+      return shell::kSameKey;
     }
-    Place(letter);
-    StepRight(pass);
+    Place(pass, letter);
+    return StepRight(pass);
   }
 
-  void Clear(FrameContext&, Pass& pass) override {
-    if (pass.key == lib::kKeySpace) Place(' ');
+  shell::NextKey Clear(FrameContext&, Pass& pass) override {
+    if (pass.key == lib::kKeySpace) Place(pass, ' ');
+    return shell::kSameKey;
   }
-  void OtherKey(FrameContext&, Pass& pass) override {
-    if (pass.key == lib::kKeyDel || pass.key == lib::kKeyIns) Place(' ');
+  shell::NextKey OtherKey(FrameContext&, Pass& pass) override {
+    if (pass.key == lib::kKeyDel || pass.key == lib::kKeyIns) Place(pass, ' ');
+    return shell::kSameKey;
   }
 
   // F8: the square's letter.
-  void Ask(FrameContext&, Pass& pass) override {
-    Place(Solution(game_.position));
-    StepRight(pass);
+  shell::NextKey Ask(FrameContext&, Pass& pass) override {
+    Place(pass, Solution(game_.position));
+    return StepRight(pass);
   }
 
   // F7: the word under the cursor, from its first square.
-  void Give(FrameContext&, Pass& pass) override {
+  shell::NextKey Give(FrameContext&, Pass& pass) override {
     const LetterGrid grid = game_.Grid();
     game_.position = MoveCursorLetters(grid, game_.position, lib::kKeyCtrlLeft).position;
     game_.position = MoveCursorLetters(grid, game_.position, lib::kKeyCtrlRight).position;
     while (game_.position <= game_.Squares() &&
            game_.Column() <= game_.rowLength[static_cast<std::size_t>(game_.Row() - 1)] &&
            IsCapital(Solution(game_.position))) {
-      Place(Solution(game_.position));
+      Place(pass, Solution(game_.position));
       ++game_.position;
     }
     if (game_.position > game_.Squares()) game_.position = game_.Squares();
-    StepRight(pass);
+    return StepRight(pass);
   }
 
-  void Complete(FrameContext& ctx, Pass&) override {
-    shell::SelectFontA(ctx);
+  // F6, confirmed: every letter square gets its letter; the same pass's solved test then
+  // finds the board right.
+  shell::NextKey Complete(FrameContext&, Pass& pass) override {
     for (int p = 1; p <= game_.Squares(); ++p) {
       if (!IsCapital(Solution(p))) continue;
       game_.position = p;
-      Place(Solution(p));
+      Place(pass, Solution(p));
       lib::WaitTicks(1);
     }
+    return shell::kSameKey;
   }
 
   void ShowErrors(FrameContext&) override {
@@ -102,8 +107,6 @@ class ColumnPickEngine final : public shell::Engine {
       }
     }
   }
-
-  void EndPass(FrameContext&, Pass& pass) override { shell::JudgeAtPassEnd(*this, pass); }
 
   shell::SolvedState Evaluate() const override {
     return CheckSolved(SolvedRule::kLetters, game_.rowCount, game_.rowWidth, game_.player, game_.solution);
@@ -134,16 +137,18 @@ class ColumnPickEngine final : public shell::Engine {
   }
 
   // A letter (or a blank) into the cursor's letter square, and its column drawn again.
-  void Place(char letter) {
+  void Place(Pass& pass, char letter) {
     if (!IsCapital(Solution(game_.position))) return;
+    pass.changed = true;
     SetRowChar(game_.player, game_.Row(), game_.Column(), letter);
     RedrawSquare22(game_, layout_, game_.Row(), game_.Column());
   }
 
-  void StepRight(Pass& pass) {
+  // One square on (wrapping); the pass goes on as Right, and so does the next slide.
+  shell::NextKey StepRight(Pass& pass) {
     if (++game_.position > game_.Squares()) game_.position = 1;
-    pass.key = lib::kKeyRight;
     pass.slideKey = lib::kKeyRight;
+    return lib::kKeyRight;
   }
 
   void DrawFinished() {
@@ -166,7 +171,7 @@ const shell::EngineRow kColumnPickRow{
     .recordSize = kRecordSize22,
     .cellWidth = kCellWidth22,
     .make = &shell::MakeEngine<ColumnPickEngine>,
-    .options = {.judgeAfterVerbs = false},
+    .options = {.judge = shell::JudgePoint::kPassEnd, .completeInFontA = true},
 };
 
 }  // namespace playre

@@ -29,13 +29,60 @@ void Text(std::string_view text, int x, int y, int c) {
   lib::GfxTextLarge(text, x, y, rop::kSet);
 }
 
-// The score at the right of a row; a score of more than two characters widens its box to the
-// left, so it is shown whole.
-void DrawScore(int score, int y, int boxTop, int boxBottom) {
-  const std::string text = ScoreText07(score);
+// A score's text at the right of a row; text of more than two characters widens the box to
+// the left, so it is shown whole.
+void DrawScore(const std::string& text, int y, int boxTop, int boxBottom) {
   const int extra = 24 * (static_cast<int>(text.size()) - 2);
   FilledBox(kWordX07 + 310 - extra, boxTop, kWordX07 + 370, boxBottom, colour::kBlue);
   Text(text, kWordX07 + 318 - extra, y, colour::kLightGreen);
+}
+
+// The double line right of the word column with its black gap (the gap runs a little longer).
+void WordColumnEdge(int top, int bottom, int gapTop, int gapBottom) {
+  for (int x : {877, 878, 882, 883}) Line(x, top, x, bottom, colour::kWhite);
+  for (int x : {879, 880, 881}) Line(x, gapTop, x, gapBottom, colour::kBlack);
+}
+
+// Only the total grows past two characters (below -9, above 99), its box then covering the
+// word column's edge; so the room of a widened box is cleared and the edge drawn again first,
+// or a shorter total would leave a sign and a gap in the lines behind.
+void DrawTotal(int total) {
+  const int y11 = LineY07(kLines07);
+  const int top = y11 + 46;
+  const int bottom = y11 + 78;
+  FilledBox(kWordX07 + 310 - 24, top, kWordX07 + 370, bottom, colour::kBlue);
+  WordColumnEdge(top, bottom, top, bottom);
+  DrawScore(TotalText07(total), y11 + 49, top, bottom);
+}
+
+// A line's squares and its word. On a passed line each letter of the word marks one square
+// green, squares taken left to right; the letters it left are dark grey.
+void DrawLine(const DropLines& game, int line, bool passed) {
+  const std::size_t k = static_cast<std::size_t>(line);
+  const int y = LineY07(line);
+  std::string word = passed ? game.playerWords[k] : std::string();
+  lib::GfxSetCharAdvance(kSquarePitch07 / 2);
+  for (int j = 1; j <= kSquares07; ++j) {
+    const int x = kGridX07 + kSquarePitch07 * (j - 1);
+    const char t = RowChar(std::span(&game.workRows[k], 1), 1, j);
+    if (t == kBlock07) {
+      FilledBox(x - 11, y - 7, x + 28, y + 34, colour::kGrey);
+      continue;
+    }
+    FilledBox(x - 11, y - 7, x + 28, y + 34, colour::kBlue);
+    if (EmptySquare07(t)) continue;
+    int c = t == RowChar(std::span(&game.puzzleRows[k], 1), 1, j) ? colour::kLightRed
+                                                                   : colour::kYellow;
+    if (passed) {
+      const std::size_t at = word.find(t);
+      c = at == std::string::npos ? colour::kDarkGrey : colour::kLightGreen;
+      if (at != std::string::npos) word.erase(at, 1);
+    }
+    Text(std::string(1, t), x, y, c);
+  }
+  lib::GfxSetCharAdvance(kCellWidth07 / 2);
+  FilledBox(kWordX07 - 11, y - 7, kWordX07 + 268, y + 34, colour::kBlue);
+  Text(game.playerWords[k], kWordX07, y, colour::kLightGreen);
 }
 
 }  // namespace
@@ -63,43 +110,22 @@ void DrawFrame07() {
   }
   for (int x : {557, 558, 559}) Line(x, 109, x, 642, colour::kBlack);
   for (int x : {561, 560}) Line(x, 109, x, 642, colour::kWhite);
-  for (int x : {877, 878, 882, 883}) Line(x, 109, x, 641, colour::kWhite);
-  for (int x : {879, 880, 881}) Line(x, 107, x, 644, colour::kBlack);
+  WordColumnEdge(109, 641, 107, 644);
   for (int y : {595, 596, 597}) Line(559, y, 967, y, colour::kBlack);
 }
 
 void DrawBoard07(const DropLines& game, int currentLine) {
+  DrawLines07(game, currentLine, 1, kLines07);
+}
+
+void DrawLines07(const DropLines& game, int currentLine, int first, int last) {
   const std::array<int, kLines07 + 1> scores = LineScores07(game, currentLine);
   for (int i = 1; i <= kLines07; ++i) {
-    const std::size_t k = static_cast<std::size_t>(i);
     const int y = LineY07(i);
-    std::string word = i < currentLine ? game.playerWords[k] : std::string();
-    lib::GfxSetCharAdvance(kSquarePitch07 / 2);
-    for (int j = 1; j <= kSquares07; ++j) {
-      const int x = kGridX07 + kSquarePitch07 * (j - 1);
-      const char t = RowChar(std::span(&game.workRows[k], 1), 1, j);
-      if (t == kBlock07) {
-        FilledBox(x - 11, y - 7, x + 28, y + 34, colour::kGrey);
-        continue;
-      }
-      FilledBox(x - 11, y - 7, x + 28, y + 34, colour::kBlue);
-      if (EmptySquare07(t)) continue;
-      int c = t == RowChar(std::span(&game.puzzleRows[k], 1), 1, j) ? colour::kLightRed
-                                                                     : colour::kYellow;
-      if (i < currentLine) {
-        const std::size_t at = word.find(t);
-        c = at == std::string::npos ? colour::kDarkGrey : colour::kLightGreen;
-        if (at != std::string::npos) word.erase(at, 1);  // each letter of the word marks one square
-      }
-      Text(std::string(1, t), x, y, c);
-    }
-    lib::GfxSetCharAdvance(kCellWidth07 / 2);
-    FilledBox(kWordX07 - 11, y - 7, kWordX07 + 268, y + 34, colour::kBlue);
-    Text(game.playerWords[k], kWordX07, y, colour::kLightGreen);
-    DrawScore(scores[k], y, y - 7, y + 34);
+    if (i >= first && i <= last) DrawLine(game, i, i < currentLine);
+    DrawScore(ScoreText07(scores[static_cast<std::size_t>(i)]), y, y - 7, y + 34);
   }
-  const int y11 = LineY07(kLines07);
-  DrawScore(scores[0], y11 + 49, y11 + 46, y11 + 78);
+  DrawTotal(scores[0]);
 }
 
 void ToggleCursor07(int position) {

@@ -37,58 +37,55 @@ class DropLinesEngine final : public shell::Engine {
 
   void ToggleCursor(FrameContext&) override { ToggleCursor07(game_.position); }
 
-  // The whole pass up to the commands: Drop Current Line, the cursor keys, the editing keys,
-  // letters, and moving to another line, in the order the player expects them.
-  void MoveCursor(FrameContext& ctx, Pass& pass) override {
+  // The cursor keys of the word column; a move to another line leaves the line it was on.
+  shell::NextKey Move(FrameContext& ctx, Pass& pass) override {
+    const int line = game_.CurrentLine();
+    bool done = false;
+    game_.position = MoveCursor07(game_, pass.key, done);
+    return AfterMove(ctx, pass, line, false);
+  }
+
+  // A letter that stands on the line goes into the cursor square; how often it is used is
+  // tested only when the line is left.
+  shell::NextKey Letter(FrameContext& ctx, Pass& pass, char letter) override {
+    if (letter < 'A' || letter > 'Z') return shell::kSameKey;
+    const int line = game_.CurrentLine();
+    if (game_.workRows[static_cast<std::size_t>(line)].find(letter) == std::string::npos) {
+      ShowLetterNotAvailable(ctx);
+      return shell::kSameKey;
+    }
+    return Type(ctx, pass, letter);
+  }
+
+  // Space blanks the cursor square and steps on; Return has moved the cursor already.
+  shell::NextKey Clear(FrameContext& ctx, Pass& pass) override {
+    if (pass.key != lib::kKeySpace) return shell::kSameKey;
+    return Type(ctx, pass, ' ');
+  }
+
+  // Drop Current Line (F9), and the editing keys Backspace, Del and Ins.
+  shell::NextKey OtherKey(FrameContext& ctx, Pass& pass) override {
+    if (shell::CommandOfKey(pass.key) == shell::CMD_CHECK) return DropLine(ctx, pass);
     const int line = game_.CurrentLine();
     const int column = game_.CurrentColumn();
     std::string& word = game_.playerWords[static_cast<std::size_t>(line)];
-    bool dropped = false;
-    bool done = false;
-
-    if (shell::CommandOfKey(pass.key) == shell::CMD_CHECK) {
-      word = std::string(kSquares07, ' ');
-      dropped = true;
-      game_.position = line >= kLines07 ? kCells07 + 1 : FirstSquareOf(line + 1);
-    }
-    game_.position = MoveCursor07(game_, pass.key, done);
-
-    int key = pass.key;
-    if (key == lib::kKeyBackspace && column > 1) {
+    if (pass.key == lib::kKeyBackspace && column > 1) {
       --game_.position;
       lib::StrDeleteCharAt(word, column - 1);
-      DrawBoard07(game_, line);
-    } else if (key == lib::kKeyDel) {
+    } else if (pass.key == lib::kKeyDel) {
       lib::StrDeleteCharAt(word, column);
-      DrawBoard07(game_, line);
-    } else if (key == lib::kKeyIns) {
+    } else if (pass.key == lib::kKeyIns) {
       lib::StrInsertBlankAt(word, column);
-      DrawBoard07(game_, line);
-    } else if (key == lib::kKeySpace) {
-      word[static_cast<std::size_t>(column - 1)] = ' ';
-      DrawWordLetter07(game_.position, ' ');
-      ++game_.position;
     } else {
-      if (key >= 'a' && key <= 'z') key -= 32;
-      if (key >= 'A' && key <= 'Z') {
-        const std::string& row = game_.workRows[static_cast<std::size_t>(line)];
-        if (row.find(static_cast<char>(key)) != std::string::npos) {
-          word[static_cast<std::size_t>(column - 1)] = static_cast<char>(key);
-          DrawWordLetter07(game_.position, static_cast<char>(key));
-          ++game_.position;
-        } else {
-          ShowLetterNotAvailable(ctx);
-        }
-      }
+      return shell::kSameKey;
     }
-
-    const int newLine = game_.CurrentLine();
-    if (newLine < line) MoveUp(line, newLine);
-    if (newLine > line) LeaveLine(ctx, pass, line, dropped);
+    pass.changed = true;
+    DrawLines07(game_, line, line, line);
+    return shell::kSameKey;
   }
 
   // F8: the computer's word for this line, when the line can still supply it.
-  void Ask(FrameContext& ctx, Pass& pass) override {
+  shell::NextKey Ask(FrameContext& ctx, Pass& pass) override {
     const int line = game_.CurrentLine();
     const std::size_t k = static_cast<std::size_t>(line);
     const std::string kept = game_.playerWords[k];
@@ -102,34 +99,38 @@ class DropLinesEngine final : public shell::Engine {
                         "to Continue."});
       game_.playerWords[k] = kept;
       game_.position = FirstSquareOf(line);
-      DrawBoard07(game_, line);
-      pass.key = 0;
-      return;
+      DrawLines07(game_, line, line, line);
+      return 0;
     }
     DropLeftoverLetters(game_, line, matched);
-    game_.position = FirstSquareOf(line + 1);
-    DrawBoard07(game_, line + 1);
-    if (line + 1 > kLines07) pass.finished = true;
+    game_.position = FirstSquareOf(line + 1);  // past line 11 the game is over
+    DrawLines07(game_, line + 1, line, line + 1);
+    pass.changed = true;
+    return shell::kSameKey;
   }
 
   // F7: the computer's words on every line above this one (on line 1: line 1 itself).
-  void Give(FrameContext&, Pass&) override {
+  shell::NextKey Give(FrameContext&, Pass& pass) override {
     const int line = game_.CurrentLine();
     const int last = line > 1 ? line - 1 : 1;
     GiveLines(last, 4);
-    DrawBoard07(game_, last + 1);
+    DrawLines07(game_, last + 1, last, last + 1);
     game_.position = FirstSquareOf(last + 1);
+    pass.changed = true;
+    return shell::kSameKey;
   }
 
-  void Complete(FrameContext& ctx, Pass& pass) override {
-    shell::SelectFontA(ctx);
+  // F6, confirmed: the computer's words on every line; the game is over.
+  shell::NextKey Complete(FrameContext&, Pass& pass) override {
     GiveLines(kLines07, 6);
-    DrawBoard07(game_, kLines07 + 1);
+    DrawLines07(game_, kLines07 + 1, kLines07, kLines07);
     game_.position = kCells07 + 1;  // every line passed, as when line 11 is left
-    pass.finished = true;
+    pass.changed = true;
+    return shell::kSameKey;
   }
 
-  // A scored game has no solved test; its game is over once the cursor has left line 11.
+  // A scored game has no solved test; its game is over once the cursor has left line 11
+  // (a word accepted there, F9 or F8 on line 11, or Complete).
   shell::SolvedState Evaluate() const override {
     return game_.position > kCells07 ? shell::SolvedState::kSolved : shell::SolvedState::kOpen;
   }
@@ -170,11 +171,44 @@ class DropLinesEngine final : public shell::Engine {
     game_.playerWords[static_cast<std::size_t>(line)] = std::string(kSquares07, ' ');
     game_.workRows[static_cast<std::size_t>(line)] = game_.puzzleRows[static_cast<std::size_t>(line)];
     game_.workRows[static_cast<std::size_t>(newLine)] = game_.startRows[static_cast<std::size_t>(newLine)];
-    DrawBoard07(game_, newLine);
+    DrawLines07(game_, newLine, newLine, line);
+  }
+
+  // A letter or a blank into the cursor square; the cursor steps on, off the line from its
+  // last square.
+  shell::NextKey Type(FrameContext& ctx, Pass& pass, char c) {
+    const int line = game_.CurrentLine();
+    game_.playerWords[static_cast<std::size_t>(line)][static_cast<std::size_t>(game_.CurrentColumn() - 1)] = c;
+    DrawWordLetter07(game_.position, c);
+    ++game_.position;
+    pass.changed = true;
+    return AfterMove(ctx, pass, line, false);
+  }
+
+  // F9: the line's word goes and the line is left without a check.
+  shell::NextKey DropLine(FrameContext& ctx, Pass& pass) {
+    const int line = game_.CurrentLine();
+    game_.playerWords[static_cast<std::size_t>(line)] = std::string(kSquares07, ' ');
+    game_.position = line >= kLines07 ? kCells07 + 1 : FirstSquareOf(line + 1);
+    pass.changed = true;
+    return AfterMove(ctx, pass, line, true);
+  }
+
+  // The cursor has left `line` or stayed on it. The key that follows: 0 when a word was
+  // refused (the cursor is back on its line and the pass's key is spent), else the same.
+  shell::NextKey AfterMove(FrameContext& ctx, Pass& pass, int line, bool dropped) {
+    const int newLine = game_.CurrentLine();
+    if (newLine == line) return shell::kSameKey;
+    pass.changed = true;
+    if (newLine < line) {
+      MoveUp(line, newLine);
+      return shell::kSameKey;
+    }
+    return LeaveLine(ctx, line, dropped);
   }
 
   // Down from line L: the word must pass the checks (a dropped line passes without one).
-  void LeaveLine(FrameContext& ctx, Pass& pass, int line, bool dropped) {
+  shell::NextKey LeaveLine(FrameContext& ctx, int line, bool dropped) {
     const std::size_t k = static_cast<std::size_t>(line);
     const std::string w = Trimmed(game_.playerWords[k]);
     WordFault fault = WordFault::kNone;
@@ -187,21 +221,19 @@ class DropLinesEngine final : public shell::Engine {
       game_.playerWords[k] = WordField07(w);
       bool complete = true;
       const std::string matched = MatchWordLetters(game_, line, w, complete);
-      if (!complete) {
-        fault = WordFault::kUnavailable;
-      } else {
+      if (complete) {
         DropLeftoverLetters(game_, line, matched);
-        const int current = game_.CurrentLine();
-        DrawBoard07(game_, current);
-        if (current > kLines07) pass.finished = true;
-        return;
+        // The line is passed now and the next one has the drop; past line 11 the game is over.
+        DrawLines07(game_, game_.CurrentLine(), line, game_.CurrentLine());
+        return shell::kSameKey;
       }
+      fault = WordFault::kUnavailable;
     }
-    pass.key = 0;
     ShowRefusal(ctx, fault);
     if (game_.position - kSquares07 >= 1) game_.position -= kSquares07;
     game_.workRows[k] = game_.startRows[k];
-    DrawBoard07(game_, line);
+    DrawLines07(game_, line, line, line);
+    return 0;
   }
 
   void ShowRefusal(FrameContext& ctx, WordFault fault) {
@@ -241,7 +273,14 @@ class DropLinesEngine final : public shell::Engine {
       bool complete = true;
       const std::string matched = MatchWordLetters(game_, d, Trimmed(game_.computerWords[k]), complete);
       DropLeftoverLetters(game_, d, matched);
-      DrawBoard07(game_, d);
+      // The first line starts from the player's board, drawn with the player's line current;
+      // after that each line changes only itself, the line it dropped into and the one above,
+      // which is passed now.
+      if (d == 1) {
+        DrawBoard07(game_, d);
+      } else {
+        DrawLines07(game_, d, d - 1, d + 1);
+      }
       lib::WaitTicks(ticks);
     }
   }
@@ -272,7 +311,10 @@ const shell::EngineRow kDropLinesRow{
     .recordSize = kRecordSize07,
     .cellWidth = kCellWidth07,
     .make = &shell::MakeEngine<DropLinesEngine>,
-    .options = {.slide = false, .judgeAfterVerbs = false, .checkShowsErrors = false},
+    .options = {.slide = false,
+                .judge = shell::JudgePoint::kPassEnd,
+                .checkShowsErrors = false,
+                .completeInFontA = true},
 };
 
 }  // namespace playre

@@ -111,6 +111,8 @@ std::string ScoreText07(int score) {
   return text;
 }
 
+std::string TotalText07(int total) { return total == 0 ? " 0" : ScoreText07(total); }
+
 int MoveCursor07(const DropLines& game, int key, bool& done) {
   const int p = game.position;
   const int line = game.CurrentLine();

@@ -42,6 +42,9 @@ std::array<int, kLines07 + 1> LineScores07(const DropLines& game, int currentLin
 // The score text: right-aligned in two characters, blank for 0; longer when it does not fit.
 std::string ScoreText07(int score);
 
+// The total's text: as a line's score, but a total of 0 shows as " 0".
+std::string TotalText07(int total);
+
 // The cursor keys of the word column. `done` is set when Return, Tab or Ctrl-Right leaves
 // line 11 (the position is then 122). Other keys change nothing.
 int MoveCursor07(const DropLines& game, int key, bool& done);

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "lib/gfx/colours.h"
 #include "lib/keyboard.h"
@@ -9,7 +10,6 @@
 #include "playr-e/common/messages.h"
 #include "playr-e/nine_grid/nine_grid_draw.h"
 #include "playr-e/nine_grid/nine_grid_rules.h"
-#include "shell/frame/judge_pass.h"
 
 namespace playre {
 
@@ -39,34 +39,45 @@ class NineGridEngine final : public shell::Engine {
   }
 
   void ToggleCursor(FrameContext&) override { ToggleCursor13(game_.position); }
-  void MoveCursor(FrameContext&, Pass& pass) override {
+  shell::NextKey Move(FrameContext&, Pass& pass) override {
     game_.position = MoveCursor13(game_, pass.key);
+    return shell::kSameKey;
   }
 
-  void Letter(FrameContext& ctx, Pass&, char letter) override {
-    if (letter >= '1' && letter <= '9') Enter(ctx, letter);
+  shell::NextKey Letter(FrameContext& ctx, Pass& pass, char letter) override {
+    if (letter >= '1' && letter <= '9') Enter(ctx, pass, letter);
+    return shell::kSameKey;
   }
-  void Clear(FrameContext& ctx, Pass& pass) override {
-    if (pass.key == lib::kKeySpace) Enter(ctx, kErase);
+  shell::NextKey Clear(FrameContext& ctx, Pass& pass) override {
+    if (pass.key == lib::kKeySpace) Enter(ctx, pass, kErase);
+    return shell::kSameKey;
   }
-  void OtherKey(FrameContext& ctx, Pass& pass) override {
-    if (pass.key == lib::kKeyDel || pass.key == lib::kKeyIns) Enter(ctx, kErase);
+  shell::NextKey OtherKey(FrameContext& ctx, Pass& pass) override {
+    if (pass.key == lib::kKeyDel || pass.key == lib::kKeyIns) Enter(ctx, pass, kErase);
+    return shell::kSameKey;
   }
 
-  void Ask(FrameContext&, Pass&) override { DrawChanges(GiveNumber13(game_)); }
-  void Give(FrameContext&, Pass&) override { DrawChanges(GiveGroup13(game_)); }
+  shell::NextKey Ask(FrameContext&, Pass& pass) override {
+    return ShowHelped(pass, GiveNumber13(game_));
+  }
+  shell::NextKey Give(FrameContext&, Pass& pass) override {
+    return ShowHelped(pass, GiveGroup13(game_));
+  }
 
-  void Complete(FrameContext& ctx, Pass&) override {
-    shell::SelectFontA(ctx);
+  // F6, confirmed: the solution's digit into every square that differs; the same pass's
+  // solved test then finds the grid full.
+  shell::NextKey Complete(FrameContext&, Pass& pass) override {
     for (int r = 1; r <= 9; ++r) {
       for (int c = 1; c <= 9; ++c) {
         const char s = game_.solution[static_cast<std::size_t>(r)][static_cast<std::size_t>(c - 1)];
         if (game_.At(r, c) == s) continue;
         game_.player[static_cast<std::size_t>(r)][static_cast<std::size_t>(c - 1)] = s;
+        pass.changed = true;
         DrawSquare13(r, c, s, colour::kLightGreen);
         lib::WaitTicks(2);
       }
     }
+    return shell::kSameKey;
   }
 
   void ShowErrors(FrameContext&) override {
@@ -74,8 +85,6 @@ class NineGridEngine final : public shell::Engine {
       DrawDigit13(r, c, game_.At(r, c), colour::kLightRed);
     }
   }
-
-  void EndPass(FrameContext&, Pass& pass) override { shell::JudgeAtPassEnd(*this, pass); }
 
   shell::SolvedState Evaluate() const override {
     return CheckSolved(SolvedRule::kFilled, 9, 9, std::span(game_.player).subspan(1),
@@ -95,7 +104,7 @@ class NineGridEngine final : public shell::Engine {
 
  private:
   // A digit, or the erase code '0', into the cursor square after the three checks.
-  void Enter(FrameContext& ctx, char d) {
+  void Enter(FrameContext& ctx, Pass& pass, char d) {
     switch (CheckEntry13(game_, d)) {
       case EntryFault::kGiven:
         ShowMessage(ctx, {"You are currently", "located on one of the", "given squares, and it",
@@ -114,9 +123,17 @@ class NineGridEngine final : public shell::Engine {
       case EntryFault::kNone:
         break;
     }
+    pass.changed = true;
     const char digit = d == kErase ? ' ' : d;
     game_.player[static_cast<std::size_t>(game_.Row())][static_cast<std::size_t>(game_.Column() - 1)] = digit;
     DrawSquare13(game_.Row(), game_.Column(), digit, colour::kLightGreen);
+  }
+
+  // The squares a help changed, drawn.
+  shell::NextKey ShowHelped(Pass& pass, const std::vector<Change13>& changes) {
+    DrawChanges(changes);
+    if (!changes.empty()) pass.changed = true;
+    return shell::kSameKey;
   }
 
   NineGrid game_;
@@ -129,7 +146,10 @@ const shell::EngineRow kNineGridRow{
     .recordSize = kRecordSize13,
     .cellWidth = kCellWidth13,
     .make = &shell::MakeEngine<NineGridEngine>,
-    .options = {.foldCase = false, .slide = false, .judgeAfterVerbs = false},
+    .options = {.foldCase = false,
+                .slide = false,
+                .judge = shell::JudgePoint::kPassEnd,
+                .completeInFontA = true},
 };
 
 }  // namespace playre

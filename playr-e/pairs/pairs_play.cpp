@@ -1,6 +1,5 @@
 #include "playr-e/pairs/pairs_play.h"
 
-#include <algorithm>
 #include <string>
 
 #include "lib/gfx/colours.h"
@@ -11,19 +10,20 @@
 #include "playr-e/common/text_rows.h"
 #include "playr-e/pairs/pairs_draw.h"
 #include "playr-e/pairs/pairs_record.h"
-#include "shell/frame/judge_pass.h"
-#include "shell/frame/solved_banner.h"
+#include "playr-e/pairs/pairs_rules.h"
+#include "shell/ending/solved_banner.h"
 
 namespace playre {
 
 namespace {
 
 using shell::FrameContext;
+using shell::NextKey;
 using shell::Pass;
 namespace colour = lib::colour;
 
-constexpr int kTypedSpace = 31;  // a Space the player typed: erase and move on
-
+// The board is drawn in two fonts: middle letters in FontA, word letters and the pools in
+// FontB. FontB is the engine's font between draws (help entries are drawn in it too).
 class PairsEngine final : public shell::Engine {
  public:
   bool Parse(const std::string& record) override { return ParsePuzzle20(record, game_); }
@@ -43,15 +43,12 @@ class PairsEngine final : public shell::Engine {
     game_.position = MoveCursorLetters(game_.Grid(), 1, lib::kKeyTab).position;
   }
 
-  void RestoreFont(FrameContext& ctx) override { shell::SelectFontB(ctx); }
-
-  void ToggleCursor(FrameContext& ctx) override {
-    if (Middle(Col())) {
-      shell::SelectFontA(ctx);
-      ToggleMiddleBox20(layout_, Row(), Col());
+  void ToggleCursor(FrameContext&) override {
+    const PairSquare at = CursorSquare(game_);
+    if (IsMiddle(game_, at.col)) {
+      ToggleMiddleBox20(layout_, at.row, at.col);
     } else {
-      shell::SelectFontB(ctx);
-      ToggleWordBox20(layout_, Row(), Col());
+      ToggleWordBox20(layout_, at.row, at.col);
     }
   }
 
@@ -62,68 +59,58 @@ class PairsEngine final : public shell::Engine {
     game_.position = SlideToLetter(game_.Grid(), game_.position, pass.slideKey);
   }
 
-  // The cursor keys and every entry: letters, Space, Backspace, Ins and Del.
-  void MoveCursor(FrameContext& ctx, Pass& pass) override {
-    int key = pass.key;
-    if (key == lib::kKeySpace) key = kTypedSpace;
-    if (key == lib::kKeyReturn) key = lib::kKeyRight;
-    const int row = Row(), col = Col();
+  // The cursor keys; Return moves as Right. Backspace steps back to the previous letter square
+  // and keeps its key, so that OtherKey empties that square without moving on.
+  NextKey Move(FrameContext&, Pass& pass) override {
+    const int key = pass.key == lib::kKeyReturn ? lib::kKeyRight : pass.key;
     const CursorMove m = MoveCursorLetters(game_.Grid(), game_.position, key);
     game_.position = m.position;
-    key = m.key;
-    pass.key = key;
-    pass.slideKey = key;
-    shell::SelectFontB(ctx);
-    const bool middle = Middle(col);
-    if ((key == lib::kKeyIns || key == lib::kKeyDel) && middle) key = lib::kKeySpace;
-    if (key == lib::kKeyIns) InsertBlank(row, col);
-    if (key == lib::kKeyDel) DeleteLetter(row, col);
-    if (key == lib::kKeySpace || key == kTypedSpace) Erase(ctx, pass, key);
-    if (key >= 'a' && key <= 'z') key -= 32;
-    if (key >= 'A' && key <= 'Z') {
-      if (middle) {
-        MiddleEntry(ctx, row, col, static_cast<char>(key));
-      } else {
-        WordEntry(ctx, pass, row, col, static_cast<char>(key));
-      }
+    pass.slideKey = m.key;
+    if (key == lib::kKeyBackspace) return shell::kSameKey;
+    return m.key;
+  }
+
+  NextKey Letter(FrameContext& ctx, Pass& pass, char letter) override {
+    if (letter < 'A' || letter > 'Z') return shell::kSameKey;
+    return Apply(ctx, pass, EnterLetter(game_, letter));
+  }
+
+  // Only a typed Space comes here (Return became Right): erase and move on.
+  NextKey Clear(FrameContext& ctx, Pass& pass) override {
+    return Apply(ctx, pass, EraseAndMoveOn(game_));
+  }
+
+  NextKey OtherKey(FrameContext& ctx, Pass& pass) override {
+    switch (pass.key) {
+      case lib::kKeyIns:
+        return Apply(ctx, pass, InsertBlank(game_));
+      case lib::kKeyDel:
+        return Apply(ctx, pass, DeleteLetter(game_));
+      case lib::kKeyBackspace:
+        return Apply(ctx, pass, EraseSquare(game_));
+      default:
+        return shell::kSameKey;
     }
   }
 
-  // F8: the cursor square's letter.
-  void Ask(FrameContext& ctx, Pass& pass) override {
-    const int row = Row(), col = Col();
-    const char letter = RowChar(game_.solution, row, col);
-    if (RowChar(game_.player, row, col) == letter) {
-      if (!Middle(col)) StepRight(pass);
-      return;
-    }
-    if (Middle(col)) {
-      SetRowChar(game_.player, row, col, letter);
-      shell::SelectFontA(ctx);
-      DrawMiddleSquare20(game_, layout_, row, col, colour::kLightCyan);
-      shell::SelectFontB(ctx);
-      return;
-    }
-    const int pool = game_.PoolOf(row, col);
-    if (State(pool).find(letter) == std::string::npos) FreeMisplaced(row, col, letter);
-    GiveBack(row, col);
-    Take(pool, letter);
-    SetRowChar(game_.player, row, col, letter);
-    DrawWordSquare20(game_, layout_, row, col, colour::kLightGreen);
-    StepRight(pass);
+  NextKey Ask(FrameContext& ctx, Pass& pass) override {
+    return Apply(ctx, pass, GiveCurrentLetter(game_));
   }
 
-  void Give(FrameContext& ctx, Pass&) override { GiveWordPair(ctx); }
+  NextKey Give(FrameContext& ctx, Pass& pass) override {
+    return Apply(ctx, pass, GiveWordPair(game_));
+  }
 
-  void Complete(FrameContext& ctx, Pass&) override {
-    shell::SelectFontB(ctx);
+  // Every word pair given, the left middles top to bottom, then the right ones.
+  NextKey Complete(FrameContext& ctx, Pass& pass) override {
     for (int middle : {game_.leftMiddle, game_.rightMiddle}) {
       for (int r = 1; r <= game_.rowCount; ++r) {
         game_.position = (r - 1) * game_.rowWidth + middle;
-        GiveWordPair(ctx);
+        Apply(ctx, pass, GiveWordPair(game_));
         lib::WaitTicks(6);
       }
     }
+    return shell::kSameKey;
   }
 
   void ShowErrors(FrameContext& ctx) override {
@@ -132,16 +119,13 @@ class PairsEngine final : public shell::Engine {
       for (int r = 1; r <= game_.rowCount; ++r) {
         for (int c = 1; c <= game_.rowWidth; ++c) {
           const char mine = RowChar(game_.player, r, c);
-          if (Middle(c) == middles && mine != RowChar(game_.solution, r, c)) {
+          if (IsMiddle(game_, c) == middles && mine != RowChar(game_.solution, r, c)) {
             DrawLetter20(layout_, r, c, mine, middles, colour::kLightRed);
           }
         }
       }
     }
-    shell::SelectFontB(ctx);
   }
-
-  void EndPass(FrameContext&, Pass& pass) override { shell::JudgeAtPassEnd(*this, pass); }
 
   shell::SolvedState Evaluate() const override {
     return CheckSolved(SolvedRule::kLetters, game_.rowCount, game_.rowWidth, game_.player,
@@ -156,175 +140,40 @@ class PairsEngine final : public shell::Engine {
 
   std::string BrokenInvariant() const override {
     if (game_.position < 1 || game_.position > game_.Squares()) return "cursor off the board";
-    // Every placed word letter holds exactly one in-use slot of its word's pool.
-    for (int r = 1; r <= game_.rowCount; ++r) {
-      for (int zone = 1; zone <= 4; ++zone) {
-        const std::size_t p = static_cast<std::size_t>(4 * (r - 1) + zone - 1);
-        std::string placed, inUse;
-        for (int c = 1; c <= game_.rowWidth; ++c) {
-          const char mine = RowChar(game_.player, r, c);
-          if (game_.Zone(c) == zone && mine != ' ') placed += mine;
-        }
-        for (std::size_t s = 0; s < game_.poolLetters[p].size(); ++s) {
-          if (game_.poolState[p][s] == ' ') inUse += game_.poolLetters[p][s];
-        }
-        std::sort(placed.begin(), placed.end());
-        std::sort(inUse.begin(), inUse.end());
-        if (placed != inUse) return "pool of row " + std::to_string(r) + " disagrees";
-      }
-    }
-    return {};
+    return BrokenPools20(game_);
   }
 
  private:
-  int Row() const { return (game_.position - 1) / game_.rowWidth + 1; }
-  int Col() const { return (game_.position - 1) % game_.rowWidth + 1; }
-  bool Middle(int col) const { return col == game_.leftMiddle || col == game_.rightMiddle; }
-  std::string& State(int pool) { return game_.poolState[static_cast<std::size_t>(pool - 1)]; }
-
-  void StepRight(Pass& pass) {
-    if (++game_.position > game_.Squares()) game_.position = 1;
-    pass.key = lib::kKeyRight;
+  // Shows what a rule did; the pass goes on as Right where the rule moved the cursor on.
+  NextKey Apply(FrameContext& ctx, Pass& pass, const PairsChanges& changes) {
+    if (changes.refused) ShowLetterNotAvailable(ctx);  // the box gives the drawing state back
+    if (!changes.Empty()) pass.changed = true;
+    Redraw(ctx, changes);
+    if (!changes.movesOn) return shell::kSameKey;
     pass.slideKey = lib::kKeyRight;
+    return lib::kKeyRight;
   }
 
-  // The square's letter back to its pool, drawn available again; the square emptied.
-  void GiveBack(int row, int col) {
-    const int pool = game_.PoolOf(row, col);
-    const int slot = ReturnLetterToPool(game_, row, col);
-    if (slot > 0) DrawPoolLetter20(game_, layout_, pool, slot, colour::kWhite);
-    DrawWordSquare20(game_, layout_, row, col, colour::kLightGreen);
-  }
-
-  // The first free copy of the letter in the pool marked in use; 0 when none is free.
-  int Take(int pool, char letter) {
-    const std::size_t n = State(pool).find(letter);
-    if (n == std::string::npos) return 0;
-    State(pool)[n] = ' ';
-    DrawPoolLetter20(game_, layout_, pool, static_cast<int>(n) + 1, colour::kBlack);
-    return static_cast<int>(n) + 1;
-  }
-
-  void WordEntry(FrameContext& ctx, Pass& pass, int row, int col, char letter) {
-    const int pool = game_.PoolOf(row, col);
-    if (State(pool).find(letter) != std::string::npos) {
-      GiveBack(row, col);
-      Take(pool, letter);
-      SetRowChar(game_.player, row, col, letter);
-      DrawWordSquare20(game_, layout_, row, col, colour::kLightGreen);
-      StepRight(pass);
-    } else if (RowChar(game_.player, row, col) == letter) {
-      StepRight(pass);
-    } else {
-      ShowLetterNotAvailable(ctx);
-    }
-  }
-
-  void MiddleEntry(FrameContext& ctx, int row, int col, char letter) {
-    const int first = 4 * (row - 1) + (col == game_.leftMiddle ? 1 : 3);
-    const std::string pair = game_.poolLetters[static_cast<std::size_t>(first - 1)] +
-                             game_.poolLetters[static_cast<std::size_t>(first)];
-    if (pair.find(letter) == std::string::npos) {
-      ShowLetterNotAvailable(ctx);
-      return;
-    }
-    SetRowChar(game_.player, row, col, letter);
-    shell::SelectFontA(ctx);
-    DrawMiddleSquare20(game_, layout_, row, col, colour::kLightCyan);
-    shell::SelectFontB(ctx);
-  }
-
-  void Erase(FrameContext& ctx, Pass& pass, int key) {
-    const int row = Row(), col = Col();
-    if (Middle(col)) {
-      SetRowChar(game_.player, row, col, ' ');
-      shell::SelectFontA(ctx);
-      DrawMiddleSquare20(game_, layout_, row, col, colour::kLightCyan);
+  // Word squares and pool slots in FontB, then the middle squares in FontA.
+  void Redraw(FrameContext& ctx, const PairsChanges& changes) {
+    if (!changes.words.empty() || !changes.slots.empty()) {
       shell::SelectFontB(ctx);
-    } else if (IsLetterSquare(game_.Grid(), game_.position)) {
-      GiveBack(row, col);
-    }
-    if (key == kTypedSpace) StepRight(pass);
-  }
-
-  // The far end of the cursor's word and the last square from the cursor on holding a letter.
-  void FindWordEnd(int row, int col, int& wordEnd, int& lastFilled) const {
-    const int zone = game_.Zone(col);
-    int from = zone == 1 ? game_.leftMiddle - 1 : zone == 2 ? game_.gap
-             : zone == 3 ? game_.rightMiddle - 1 : game_.rowWidth;
-    wordEnd = 0;
-    lastFilled = 0;
-    for (int c = from; c >= col; --c) {
-      if (wordEnd == 0 && IsCapital(RowChar(game_.scrambled, row, c))) wordEnd = c;
-      if (IsCapital(RowChar(game_.player, row, c))) {
-        lastFilled = c;
-        break;
+      for (const PairSquare& s : changes.words) {
+        DrawWordSquare20(game_, layout_, s.row, s.col, colour::kLightGreen);
+      }
+      for (const PoolSlot& s : changes.slots) {
+        const bool inUse = game_.poolState[static_cast<std::size_t>(s.pool - 1)]
+                                          [static_cast<std::size_t>(s.slot - 1)] == ' ';
+        DrawPoolLetter20(game_, layout_, s.pool, s.slot, inUse ? colour::kBlack : colour::kWhite);
       }
     }
-  }
-
-  void Redraw(int row, int from, int to) {
-    for (int c = from; c <= to; ++c) DrawWordSquare20(game_, layout_, row, c, colour::kLightGreen);
-  }
-
-  void InsertBlank(int row, int col) {
-    int wordEnd = 0, lastFilled = 0;
-    FindWordEnd(row, col, wordEnd, lastFilled);
-    if (lastFilled == 0) return;
-    if (lastFilled == wordEnd) {
-      GiveBack(row, wordEnd);
-    } else {
-      ++lastFilled;
-    }
-    for (int c = lastFilled; c > col; --c) SetRowChar(game_.player, row, c, RowChar(game_.player, row, c - 1));
-    SetRowChar(game_.player, row, col, ' ');
-    Redraw(row, col, lastFilled);
-  }
-
-  void DeleteLetter(int row, int col) {
-    int wordEnd = 0, lastFilled = 0;
-    FindWordEnd(row, col, wordEnd, lastFilled);
-    if (IsCapital(RowChar(game_.player, row, col))) GiveBack(row, col);
-    if (lastFilled < col) return;
-    for (int c = col; c < lastFilled; ++c) SetRowChar(game_.player, row, c, RowChar(game_.player, row, c + 1));
-    SetRowChar(game_.player, row, lastFilled, ' ');
-    Redraw(row, col, lastFilled);
-  }
-
-  // Give Current Letter with no free copy: a copy placed where it does not belong goes back.
-  void FreeMisplaced(int row, int col, char letter) {
-    const int zone = game_.Zone(col);
-    for (int c = 1; c <= game_.rowWidth; ++c) {
-      if (game_.Zone(c) != zone || c == col) continue;
-      if (RowChar(game_.player, row, c) == letter && RowChar(game_.solution, row, c) != letter) {
-        GiveBack(row, c);
-        return;
+    if (!changes.middles.empty()) {
+      shell::SelectFontA(ctx);
+      for (const PairSquare& s : changes.middles) {
+        DrawMiddleSquare20(game_, layout_, s.row, s.col, colour::kLightCyan);
       }
+      shell::SelectFontB(ctx);  // the engine's font again
     }
-  }
-
-  void GiveWordPair(FrameContext& ctx) {
-    const int row = Row();
-    const bool left = Col() < game_.gap;
-    const int from = left ? 1 : game_.gap;
-    const int to = left ? game_.gap : game_.rowWidth;
-    const int middle = left ? game_.leftMiddle : game_.rightMiddle;
-    shell::SelectFontB(ctx);
-    for (int c = from; c <= to; ++c) {
-      SetRowChar(game_.player, row, c, RowChar(game_.solution, row, c));
-      if (!Middle(c)) DrawWordSquare20(game_, layout_, row, c, colour::kLightGreen);
-    }
-    for (int pool = 4 * (row - 1) + (left ? 1 : 3), k = 0; k < 2; ++pool, ++k) {
-      State(pool) = std::string(State(pool).size(), ' ');
-      for (int s = 1; s <= static_cast<int>(State(pool).size()); ++s) {
-        DrawPoolLetter20(game_, layout_, pool, s, colour::kBlack);
-      }
-    }
-    shell::SelectFontA(ctx);
-    DrawMiddleSquare20(game_, layout_, row, middle, colour::kLightCyan);
-    game_.position = game_.rowWidth * row + middle;
-    if (game_.position > game_.Squares()) game_.position = left ? game_.rightMiddle : game_.leftMiddle;
-    shell::SelectFontB(ctx);
   }
 
   Pairs game_;
@@ -333,16 +182,17 @@ class PairsEngine final : public shell::Engine {
 
 }  // namespace
 
+// Letters come folded to capitals. The cursor moves before the verbs (Backspace steps back
+// before its square is emptied). The board is judged at the end of every pass, so a full but
+// wrong board shows its errors after any key, a cursor key too.
 const shell::EngineRow kPairsRow{
     .typeCodes = "20 21",
     .recordSize = kRecordSize20,
     .cellWidth = 24,
     .make = &shell::MakeEngine<PairsEngine>,
-    .options = {.foldCase = false,
-                .judgeAfterVerbs = false,
-                .fontAfterMenu = shell::FontChoice::kFontB,
-                .fontAfterHelp = shell::FontChoice::kFontB,
-                .fontAfterConfirm = shell::FontChoice::kFontB},
+    .options = {.move = shell::MovePoint::kBeforeVerbs,
+                .judge = shell::JudgePoint::kPassEnd,
+                .completeInFontA = true},
 };
 
 }  // namespace playre

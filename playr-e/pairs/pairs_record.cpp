@@ -102,6 +102,12 @@ bool ParsePuzzle20(const std::string& record, Pairs& g) {
         if (!IsCapital(c)) return false;
       }
     }
+    // A middle that is not a letter square must still be filled to solve the puzzle: only a
+    // blank can stay empty.
+    for (int middle : {g.leftMiddle, g.rightMiddle}) {
+      const char c = RowChar(g.solution, r, middle);
+      if (c != ' ' && !IsCapital(c)) return false;
+    }
   }
   g.position = 1;
   return true;
@@ -109,8 +115,9 @@ bool ParsePuzzle20(const std::string& record, Pairs& g) {
 
 SaveParts20 SavePartsOf(const Pairs& g) {
   const int h = (g.rowWidth - 7) / 2 + 1;
-  SaveParts20 parts{std::max(h, g.leftLine), std::max(h, g.rightLine + 1)};
-  if (10 * (parts.first + parts.second) > 620) parts = {g.leftLine, g.rightLine};
+  SaveParts20 parts{std::max(h, g.leftLine), std::max(h, g.rightLine + 1), g.gap + 3};
+  // Ten rows too wide for 620 bytes: the pair lines only, the right one from the gap column + 4.
+  if (10 * (parts.first + parts.second) > 620) parts = {g.leftLine, g.rightLine, g.gap + 4};
   return parts;
 }
 
@@ -124,8 +131,9 @@ void ApplySave20(const std::string& save, Pairs& g) {
     for (int i = 0; i < parts.first && 2 + i <= g.rowWidth; ++i) {
       row[static_cast<std::size_t>(1 + i)] = saved[static_cast<std::size_t>(i)];
     }
-    for (int i = 0; i < parts.second && g.gap + 3 + i <= g.rowWidth; ++i) {
-      row[static_cast<std::size_t>(g.gap + 2 + i)] = saved[static_cast<std::size_t>(parts.first + i)];
+    for (int i = 0; i < parts.second && parts.secondColumn + i <= g.rowWidth; ++i) {
+      row[static_cast<std::size_t>(parts.secondColumn - 1 + i)] =
+          saved[static_cast<std::size_t>(parts.first + i)];
     }
     g.player[k] = shell::board::SavedEntries(row, g.solution[k], std::string(row.size(), ' '));
   }
@@ -179,7 +187,8 @@ std::string PackSave20(const Pairs& g) {
   for (int r = 1; r <= g.rowCount; ++r) {
     const std::string& row = g.player[static_cast<std::size_t>(r - 1)];
     players += PadTo(Sub(row, 2, parts.first), static_cast<std::size_t>(parts.first));
-    players += PadTo(Sub(row, g.gap + 3, parts.second), static_cast<std::size_t>(parts.second));
+    players += PadTo(Sub(row, parts.secondColumn, parts.second),
+                     static_cast<std::size_t>(parts.second));
   }
   for (const std::string& state : g.poolState) pools += PadTo(state, kPoolWidth20);
   return PadTo(players, 620) + PadTo(pools, 620);

@@ -38,15 +38,20 @@ struct Pairs {
   int PoolOf(int row, int col) const;
 };
 
-// False for a record that cannot be played: no pair in the first row, or a scrambled word that
-// is not made of its solution word's letters.
+// False for a record that cannot be played: no pair in the first row, a scrambled word that is
+// not made of its solution word's letters, or a middle letter that is neither blank nor A to Z
+// (it would have to be filled, yet takes no typed letter and does not survive a save).
 bool ParsePuzzle20(const std::string& record, Pairs& game);
 
-// The two parts of a saved player row: P1 characters from column 2 and P2 from the gap column
-// + 3, each wide enough for its whole pair line.
+// The two parts of a saved player row: `first` characters from column 2 and `second` from
+// `secondColumn`, each wide enough for its whole pair line. The second part starts at the gap
+// column + 3, the blank before the right pair line; where ten such rows would not fit the
+// player part, the rows are saved as the two pair lines only and the second part starts at the
+// right pair line's first column.
 struct SaveParts20 {
   int first = 0;
   int second = 0;
+  int secondColumn = 0;
 };
 SaveParts20 SavePartsOf(const Pairs& game);
 

@@ -4,6 +4,7 @@
 
 #include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
+#include "shell/context/run_fonts.h"
 #include "shell/fonts/draw_text.h"
 
 namespace playrf {

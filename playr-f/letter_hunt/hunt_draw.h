@@ -6,7 +6,7 @@
 
 #include "playr-f/letter_hunt/hunt_layout.h"
 #include "playr-f/letter_hunt/hunt_record.h"
-#include "shell/frame/program_frame.h"
+#include "shell/context/frame_context.h"
 
 namespace playrf {
 

@@ -3,23 +3,37 @@
 #include <string>
 
 #include "lib/gfx/colours.h"
+#include "lib/gfx/gfx_state.h"
 #include "lib/keyboard.h"
 #include "playr-f/letter_hunt/hunt_draw.h"
 #include "playr-f/letter_hunt/hunt_search.h"
 #include "shell/dialogs/message_box.h"
 #include "shell/frame/command_codes.h"
-#include "shell/frame/solved_banner.h"
+#include "shell/ending/solved_banner.h"
 
 namespace playrf {
 
 namespace {
 
 using shell::FrameContext;
+using shell::NextKey;
 using shell::Pass;
 namespace colour = lib::colour;
 
 constexpr int kGivePauseTicks = 18;
 constexpr int kCompletePauseTicks = 8;
+
+// The engine's message boxes are drawn in FontA; the FontB it plays in comes back afterwards.
+// The key that closed the box.
+int ShowBoxInFontA(FrameContext& ctx, std::vector<std::string> lines) {
+  const lib::GfxDrawingGuard keep;
+  const int height = ctx.fontHeight;
+  shell::SelectFontA(ctx);
+  int key = 0;
+  shell::ShowMessageBox(lines, key);
+  ctx.fontHeight = height;
+  return key;
+}
 
 class LetterHuntEngine final : public shell::Engine {
  public:
@@ -56,70 +70,64 @@ class LetterHuntEngine final : public shell::Engine {
   void ToggleCursor(FrameContext&) override {
     ToggleCellBox(game_.puzzle, game_.layout, game_.cursor, colour::kLightCyan);
   }
-  void RestoreFont(FrameContext& ctx) override { shell::SelectFontB(ctx); }
 
   // Everything the pass does with the key before the commands: Return starts or ends a
   // marking, the cursor moves, the cell it reaches is marked, and a finished marking is
-  // checked.
-  void MoveCursor(FrameContext& ctx, Pass& pass) override {
+  // checked. A word the check finds makes the pass one that ends with the solved test.
+  NextKey Move(FrameContext& ctx, Pass& pass) override {
     LetterHunt& g = game_;
     const int given = g.givenWord;
     g.givenWord = 0;
     if (pass.key == lib::kKeyReturn) {
-      if (g.marking < 2) ++g.marking;
+      g.marking = g.marking == Marking::kNone ? Marking::kMarking : Marking::kChecking;
       if (g.asked != 0) RestoreAskedLetter();
     }
     g.cursor = MoveCursorHunt(Grid(), pass.key, g.cursor);
-    if (g.marking == 1) MarkCursorCell(ctx, pass.key);
-    if (pass.key == lib::kKeyEsc && g.marking == 1) g.marking = 2;
-    if (g.marking == 2) CheckWord(pass.key == lib::kKeyEsc);
+    if (g.marking == Marking::kMarking) MarkCursorCell(ctx, pass.key);
+    if (pass.key == lib::kKeyEsc && g.marking == Marking::kMarking) g.marking = Marking::kChecking;
+    if (g.marking == Marking::kChecking && CheckWord(pass.key == lib::kKeyEsc)) pass.changed = true;
     // A given word that the check did not credit would be given again on every pass.
     if (given != 0 && g.progress.status[given - 1] != kStatusFound) g.completeMode = false;
+    return shell::kSameKey;
   }
 
-  void Ask(FrameContext& ctx, Pass&) override {
+  NextKey Ask(FrameContext& ctx, Pass&) override {
     LetterHunt& g = game_;
     if (g.asked != 0) RestoreAskedLetter();
-    std::vector<std::string> lines = {"",
-                                      "Enter the letter you",
-                                      "want to show. Each",
-                                      "matching letter will",
-                                      "remain displayed in",
-                                      "black until the Return",
-                                      "key is pressed again."};
-    int key = 0;
-    shell::SelectFontA(ctx);
-    shell::ShowMessageBox(lines, key);
-    shell::SelectFontB(ctx);
+    int key = ShowBoxInFontA(ctx, {"", "Enter the letter you", "want to show. Each",
+                                   "matching letter will", "remain displayed in",
+                                   "black until the Return", "key is pressed again."});
     if (key >= 'a' && key <= 'z') key -= 32;
-    if (key < 'A' || key > 'Z') return;
+    if (key < 'A' || key > 'Z') return shell::kSameKey;
     g.asked = static_cast<char>(key);
     ShowAskedLetter();
+    return shell::kSameKey;
   }
 
-  void Give(FrameContext&, Pass& pass) override {
+  NextKey Give(FrameContext&, Pass& pass) override {
     LetterHunt& g = game_;
-    if (g.marking != 0) return;
+    if (g.marking != Marking::kNone) return shell::kSameKey;
     g.givenWord = 0;
     int word = 0;
     for (int i = 1; i <= g.puzzle.WordCount() && word == 0; ++i) {
       if (g.progress.status[i - 1] != kStatusFound) word = i;
     }
     if (word == 0) {
-      // Nothing left to give: complete mode has done its work.
+      // Nothing left to give: complete mode has done its work, and the solved test of this
+      // pass ends the game.
       if (g.completeMode) {
         g.completeMode = false;
-        pass.finished = AllFound(g.progress.status);
+        pass.changed = true;
       }
-      return;
+      return shell::kSameKey;
     }
     const std::optional<std::vector<int>> cells = GiveWordCells(g.puzzle, word);
     if (!cells) {
       g.completeMode = false;  // the word stays unfound; giving it again would change nothing
-      return;
+      return shell::kSameKey;
     }
     g.marks.Clear();
-    g.marking = 1;
+    g.marking = Marking::kMarking;
     for (std::size_t k = 0; k < cells->size(); ++k) {
       g.cursor = (*cells)[k];
       g.marks.slots[k] = g.cursor;
@@ -129,35 +137,39 @@ class LetterHuntEngine final : public shell::Engine {
     lib::WaitTicks(g.completeMode ? kCompletePauseTicks : kGivePauseTicks);
     g.givenWord = word;
     pass.pendingKey = lib::kKeyReturn;  // the next pass ends the marking and checks it
+    return shell::kSameKey;
   }
 
-  void Complete(FrameContext& ctx, Pass& pass) override {
+  NextKey Complete(FrameContext& ctx, Pass& pass) override {
     LetterHunt& g = game_;
     // A marking in progress would keep Give Next Word from ever running: it is dropped.
-    if (g.marking != 0) {
+    if (g.marking != Marking::kNone) {
       for (int cell : g.marks.slots) {
         if (cell != 0) ToggleCellBox(g.puzzle, g.layout, cell, colour::kLightRed);
       }
       g.marks.Clear();
-      g.marking = 0;
+      g.marking = Marking::kNone;
     }
     g.completeMode = true;
-    Give(ctx, pass);
+    return Give(ctx, pass);
   }
 
-  void OtherKey(FrameContext&, Pass& pass) override {
+  NextKey OtherKey(FrameContext&, Pass& pass) override {
     if (shell::CommandOfKey(pass.key) == shell::CMD_CHECK) EraseUnusedLetters();
+    return shell::kSameKey;
   }
 
-  // The solved test (only after a valid word check), then complete mode's next word.
+  // A word check that found a word shows it in the list and ends the marking (the loop's solved
+  // test follows); complete mode then gives the next word while one is left.
   void EndPass(FrameContext& ctx, Pass& pass) override {
     LetterHunt& g = game_;
-    if (g.marking == 2) {
+    if (g.marking == Marking::kChecking) {
       DrawWordList(ctx, g.puzzle, g.progress, g.layout, g.listX);
-      g.marking = 0;
-      if (AllFound(g.progress.status)) pass.finished = true;
+      g.marking = Marking::kNone;
     }
-    if (g.completeMode && !pass.finished && pass.pendingKey == 0) pass.pendingKey = shell::CMD_GIVE;
+    if (g.completeMode && pass.pendingKey == 0 && !AllFound(g.progress.status)) {
+      pass.pendingKey = shell::CMD_GIVE;
+    }
   }
 
   shell::SolvedState Evaluate() const override {
@@ -169,12 +181,18 @@ class LetterHuntEngine final : public shell::Engine {
     shell::ShowSolvedBanner(ctx);
   }
 
+  // Help leaves FontB selected, in the solved state too, where the banner had selected FontA:
+  // from the second help window on, the topics are listed in FontB.
+  void SolvedKey(FrameContext& ctx) override {
+    if (shell::CommandOfKey(ctx.key) == shell::CMD_HELP) shell::SelectFontB(ctx);
+  }
+
   std::string BrokenInvariant() const override {
     const LetterHunt& g = game_;
     const HuntPuzzle& p = g.puzzle;
     if (g.cursor < 1 || g.cursor > p.Cells()) return "cursor off the grid";
-    if (g.marking < 0 || g.marking > 1) return "a word check left pending after the pass";
-    if (g.marking == 0 && g.marks.Count() != 0) return "marks without a marking";
+    if (g.marking == Marking::kChecking) return "a word check left pending after the pass";
+    if (g.marking == Marking::kNone && g.marks.Count() != 0) return "marks without a marking";
     for (int cell : g.marks.slots) {
       if (cell < 0 || cell > p.Cells()) return "a mark off the grid";
     }
@@ -207,21 +225,17 @@ class LetterHuntEngine final : public shell::Engine {
         ToggleCellBox(g.puzzle, g.layout, g.cursor, colour::kLightRed);
         return;
       }
-      std::vector<std::string> lines = {"", "You have marked", "too many letters", "to match any words",
-                                        "on the list.", shell::kSpacerLine, "Press any key",
-                                        "to continue."};
-      int ignored = 0;
-      shell::SelectFontA(ctx);
-      shell::ShowMessageBox(lines, ignored);
-      shell::SelectFontB(ctx);
-      g.marking = 2;  // the 20 marked cells are checked in this pass
+      ShowBoxInFontA(ctx, {"", "You have marked", "too many letters", "to match any words",
+                           "on the list.", shell::kSpacerLine, "Press any key", "to continue."});
+      g.marking = Marking::kChecking;  // the 20 marked cells are checked in this pass
     } else if (key == lib::kKeySpace) {
       ToggleCellBox(g.puzzle, g.layout, g.cursor, colour::kLightRed);
       g.marks.Remove(g.cursor);
     }
   }
 
-  void CheckWord(bool escaped) {
+  // The word check of the ended marking; true when it found a word.
+  bool CheckWord(bool escaped) {
     LetterHunt& g = game_;
     const std::vector<int> cells = CheckOrder(g.puzzle.shape, g.marks);
     for (int cell : cells) {
@@ -231,8 +245,8 @@ class LetterHuntEngine final : public shell::Engine {
     g.marks.Clear();
     const int word = CheckMarking(g.puzzle, g.progress.status, cells, escaped);
     if (word == 0) {
-      g.marking = 0;
-      return;
+      g.marking = Marking::kNone;
+      return false;
     }
     g.progress.status[word - 1] = kStatusFound;
     for (int cell : cells) {
@@ -244,6 +258,7 @@ class LetterHuntEngine final : public shell::Engine {
       g.progress.shown[word - 1] = g.puzzle.real[word - 1];
       g.listX[word - 1] = g.layout.realX[word - 1];
     }
+    return true;
   }
 
   // Filler letters hidden by Erase Unused Letters stay hidden while a letter is shown or put back.
@@ -276,7 +291,7 @@ class LetterHuntEngine final : public shell::Engine {
 
   void EraseUnusedLetters() {
     LetterHunt& g = game_;
-    if (g.marking != 0) return;
+    if (g.marking != Marking::kNone) return;
     g.unusedColour = g.unusedColour == colour::kLightGreen ? colour::kBlue : colour::kLightGreen;
     DrawFillers(g.unusedColour);
   }
@@ -296,12 +311,9 @@ class LetterHuntEngine final : public shell::Engine {
 
 constexpr shell::LoopOptions kHuntOptions{
     .slide = false,
-    .judgeAfterVerbs = false,  // the solved test follows a valid word check, at the pass's end
-    .checkShowsErrors = false, // F9 is Erase Unused Letters
-    .fontAfterMenu = shell::FontChoice::kFontB,
-    .fontAfterHelp = shell::FontChoice::kFontB,
-    .fontAfterConfirm = shell::FontChoice::kFontB,
-    .confirmInFontA = true,
+    .judge = shell::JudgePoint::kAfterWordCheck,  // only a pass whose word check found a word
+    .checkShowsErrors = false,                    // F9 is Erase Unused Letters
+    .completeInFontA = true,
 };
 
 }  // namespace

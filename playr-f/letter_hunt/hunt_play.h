@@ -11,6 +11,13 @@
 
 namespace playrf {
 
+// Where the player's marking of a word stands.
+enum class Marking {
+  kNone,      // no marking
+  kMarking,   // cells are being marked
+  kChecking,  // ended: its word check runs in this pass
+};
+
 // The engine's state, rebuilt at every load.
 struct LetterHunt {
   HuntPuzzle puzzle;
@@ -18,7 +25,7 @@ struct LetterHunt {
   HuntLayout layout;
   std::vector<int> listX;  // where each word is drawn now (a found type-27 word moves)
   int cursor = 1;
-  int marking = 0;         // 0 none, 1 marking, 2 word check pending
+  Marking marking = Marking::kNone;
   MarkList marks;
   char asked = 0;          // the letter Ask for a Letter shows in black; 0 for none
   int unusedColour = 10;   // filler letters: 10 shown, 1 hidden

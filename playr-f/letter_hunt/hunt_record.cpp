@@ -71,6 +71,11 @@ bool ParseHunt(std::string_view typeCode, const std::string& record, HuntPuzzle&
                                  : p.shown.back());
   }
   if (p.shown.empty()) return false;
+  // A word is found by its letters A to Z alone: a word without one could never be marked, and
+  // the puzzle never solved.
+  for (const std::string& word : p.real) {
+    if (LettersOnly(word).empty()) return false;
+  }
 
   p.startCells = shell::RecordField(record, kStartOffset, kStartLength);
   p.title = lib::StrTrimAlias(shell::RecordField(

@@ -58,7 +58,8 @@ struct HuntProgress {
 
 int RecordSizeOf(std::string_view typeCode);
 
-// Splits record 1. False when the puzzle cannot be played: no grid row or no word.
+// Splits record 1. False when the puzzle cannot be played: no grid row, no word, or a listed
+// word (type 27: a real word) without a letter A to Z.
 bool ParseHunt(std::string_view typeCode, const std::string& record, HuntPuzzle& puzzle);
 
 // The progress of a fresh load: nothing found.

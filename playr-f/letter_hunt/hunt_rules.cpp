@@ -4,46 +4,73 @@
 #include <cstdlib>
 
 #include "lib/keyboard.h"
+#include "shell/board/key_moves.h"
 
 namespace playrf {
 
 namespace {
 
 using shell::board::Grid;
+using shell::board::KeyMove;
 
 int Up(const Grid& g, int row) { return row == 1 ? g.rows : row - 1; }
 int Down(const Grid& g, int row) { return row == g.rows ? 1 : row + 1; }
 
+// Up and left; from column 1 to the last column of the row above.
+int UpLeft(const Grid& g, int cell) {
+  const int above = g.ColOf(cell) > 1 ? g.CellAt(Up(g, g.RowOf(cell)), g.ColOf(cell)) : cell;
+  return above == 1 ? g.Cells() : above - 1;
+}
+int DownLeft(const Grid& g, int cell) {
+  const int c = g.ColOf(cell);
+  return g.CellAt(Down(g, g.RowOf(cell)), c > 1 ? c - 1 : g.cols);
+}
+int UpRight(const Grid& g, int cell) {
+  const int c = g.ColOf(cell);
+  return g.CellAt(Up(g, g.RowOf(cell)), c < g.cols ? c + 1 : 1);
+}
+// Down and right; from the last column to column 1 of the row below.
+int DownRight(const Grid& g, int cell) {
+  const int below = g.ColOf(cell) < g.cols ? g.CellAt(Down(g, g.RowOf(cell)), g.ColOf(cell)) : cell;
+  return below == g.Cells() ? 1 : below + 1;
+}
+int First(const Grid&, int) { return 1; }
+int Last(const Grid& g, int) { return g.Cells(); }
+int RowStart(const Grid& g, int cell) {
+  const int r = g.RowOf(cell);
+  return g.CellAt(g.ColOf(cell) > 1 ? r : Up(g, r), 1);
+}
+int RowFinish(const Grid& g, int cell) {
+  const int r = g.RowOf(cell);
+  return g.CellAt(g.ColOf(cell) < g.cols ? r : Down(g, r), g.cols);
+}
+int Top(const Grid& g, int cell) { return g.CellAt(1, g.ColOf(cell)); }
+int Bottom(const Grid& g, int cell) { return g.CellAt(g.rows, g.ColOf(cell)); }
+
+// Every move wraps round the grid's edges; the Ctrl moves from a row's edge go on to the next row.
+constexpr KeyMove<Grid> kHuntMoves[] = {
+    {lib::kKeyUp, &shell::board::StepUp},
+    {lib::kKeyDown, &shell::board::StepDown},
+    {lib::kKeyLeft, &shell::board::StepLeftInRow},
+    {lib::kKeyBackspace, &shell::board::StepLeftInRow},
+    {lib::kKeyRight, &shell::board::StepRightInRow},
+    {lib::kKeyHome, &UpLeft},
+    {lib::kKeyEnd, &DownLeft},
+    {lib::kKeyPgUp, &UpRight},
+    {lib::kKeyPgDn, &DownRight},
+    {lib::kKeyCtrlHome, &First},
+    {lib::kKeyCtrlEnd, &Last},
+    {lib::kKeyCtrlLeft, &RowStart},
+    {lib::kKeyCtrlRight, &RowFinish},
+    {lib::kKeyCtrlUp, &Top},
+    {lib::kKeyCtrlDown, &Bottom},
+};
+
 }  // namespace
 
 int MoveCursorHunt(const Grid& g, int key, int cell) {
-  const int r = g.RowOf(cell);
-  const int c = g.ColOf(cell);
-  const int last = g.Cells();
-  switch (key) {
-    case lib::kKeyUp: return shell::board::StepUp(g, cell);
-    case lib::kKeyDown: return shell::board::StepDown(g, cell);
-    case lib::kKeyLeft:
-    case lib::kKeyBackspace: return shell::board::StepLeftInRow(g, cell);
-    case lib::kKeyRight: return shell::board::StepRightInRow(g, cell);
-    case lib::kKeyHome: {  // up and left; from column 1 to the last column of the row above
-      const int above = c > 1 ? g.CellAt(Up(g, r), c) : cell;
-      return above == 1 ? last : above - 1;
-    }
-    case lib::kKeyEnd: return g.CellAt(Down(g, r), c > 1 ? c - 1 : g.cols);
-    case lib::kKeyPgUp: return g.CellAt(Up(g, r), c < g.cols ? c + 1 : 1);
-    case lib::kKeyPgDn: {  // down and right; from the last column to column 1 of the row below
-      const int below = c < g.cols ? g.CellAt(Down(g, r), c) : cell;
-      return below == last ? 1 : below + 1;
-    }
-    case lib::kKeyCtrlHome: return 1;
-    case lib::kKeyCtrlEnd: return last;
-    case lib::kKeyCtrlLeft: return g.CellAt(c > 1 ? r : Up(g, r), 1);
-    case lib::kKeyCtrlRight: return g.CellAt(c < g.cols ? r : Down(g, r), g.cols);
-    case lib::kKeyCtrlUp: return g.CellAt(1, c);
-    case lib::kKeyCtrlDown: return g.CellAt(g.rows, c);
-    default: return cell;
-  }
+  shell::board::ApplyKeyMove(kHuntMoves, g, key, cell);
+  return cell;
 }
 
 bool MarkList::Holds(int cell) const {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/frame/solved_state.h"
+#include "shell/context/solved_state.h"
 
 namespace shell::board {
 

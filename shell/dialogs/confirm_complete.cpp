@@ -4,6 +4,7 @@
 
 #include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
+#include "lib/gfx/gfx_state.h"
 #include "lib/keyboard.h"
 #include "shell/dialogs/depth_box.h"
 #include "shell/fonts/draw_text.h"
@@ -32,6 +33,7 @@ constexpr Line kLines[] = {
 }  // namespace
 
 bool ConfirmComplete() {
+  const lib::GfxDrawingGuard drawing;
   ScreenStrips under;
   under.Save(232, 76, 792, 424);
   DrawFramedBox(232, 76, 792, 424);

@@ -4,7 +4,7 @@
 namespace shell {
 
 // Shows the box and reads one key: true when the player pressed Y or y. Draws in the font in
-// force; afterwards the advance is 10, the colour 3 and the screen as before.
+// force; afterwards the screen, the font, the advance and the colours are as before.
 bool ConfirmComplete();
 
 }  // namespace shell

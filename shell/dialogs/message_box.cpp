@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lib/gfx/colours.h"
+#include "lib/gfx/gfx_state.h"
 #include "lib/keyboard.h"
 #include "lib/strings.h"
 #include "platform/machine.h"
@@ -13,6 +14,7 @@
 namespace shell {
 
 void ShowMessageBox(std::vector<std::string>& lines, int& key) {
+  const lib::GfxDrawingGuard drawing;
   int n = 10;
   int longest = 0;
   for (int i = 1; i <= 10; ++i) {

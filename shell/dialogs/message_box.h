@@ -11,8 +11,7 @@ namespace shell {
 // ends at the first blank line (empty or only blanks and NUL bytes). Lines of more than 47
 // characters would make the box wider than the screen: the box is then cut to the screen.
 // key := the key read (waiting keys are discarded first). Afterwards `lines` holds only an
-// empty element 0, the advance is 10 and the colour 4 (15 with no lines). Draws in the font in
-// force.
+// empty element 0. Draws in the font in force; the font, advance and colours are given back.
 void ShowMessageBox(std::vector<std::string>& lines, int& key);
 
 // A byte that every font draws blank: a line holding only it leaves an empty row in a message

@@ -95,6 +95,7 @@ std::array<std::string, kMenuLineCount> CommandMenuLines(std::string_view typeCo
 }
 
 int ShowCommandMenu(std::string_view typeCode, const FontArray& font) {
+  const lib::GfxDrawingGuard drawing;
   RegisterFontA(font);
   lib::GfxSetCharAdvance(10);
   const std::array<std::string, kMenuLineCount> lines = CommandMenuLines(typeCode);

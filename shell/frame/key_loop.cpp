@@ -3,14 +3,13 @@
 #include "lib/gfx/gfx.h"
 #include "lib/keyboard.h"
 #include "lib/window_title.h"
+#include "shell/context/shell_config.h"
 #include "shell/dialogs/confirm_complete.h"
+#include "shell/ending/solved_banner.h"
 #include "shell/frame/command_codes.h"
 #include "shell/frame/command_menu.h"
-#include "shell/frame/handover.h"
-#include "shell/frame/judge_pass.h"
-#include "shell/frame/shell_config.h"
 #include "shell/frame/puzzle_header.h"
-#include "shell/frame/solved_banner.h"
+#include "shell/handover/handover.h"
 #include "shell/stored/chosen_puzzle.h"
 #include "shell/stored/record_pair.h"
 
@@ -21,43 +20,37 @@ void Engine::ShowEnd(FrameContext& ctx) {
   if (!ctx.program->solvedStateRepeatsBanner) ShowSolvedBanner(ctx);
 }
 
-void RestoreFontChoice(FrameContext& ctx, Engine& engine, FontChoice choice) {
-  switch (choice) {
-    case FontChoice::kAdvanceOnly:
-      lib::GfxSetCharAdvance(ctx.cellWidth / 2);
-      break;
-    case FontChoice::kFontA:
-      SelectFontA(ctx);
-      break;
-    case FontChoice::kFontB:
-      SelectFontB(ctx);
-      break;
-    case FontChoice::kEngine:
-      engine.RestoreFont(ctx);
-      break;
-  }
-}
-
 namespace {
 
 bool IsPrintable(int key) { return key > 32 && key < 127; }
+
+void Follow(Pass& pass, NextKey next) {
+  if (next) pass.key = *next;
+}
+
+// "Are you sure ?", in FontA where the row says so; the engine's drawing state comes back.
+bool Confirmed(FrameContext& ctx, const LoopOptions& options) {
+  const lib::GfxDrawingGuard drawing;
+  const int height = ctx.fontHeight;
+  if (options.completeInFontA) SelectFontA(ctx);
+  const bool sure = ConfirmComplete();
+  ctx.fontHeight = height;
+  return sure;
+}
 
 // The verb of the pass's key; kContinue unless the key leaves the loop.
 FrameAction RunVerb(FrameContext& ctx, Engine& engine, const LoopOptions& options, Pass& pass) {
   const int command = CommandOfKey(pass.key);
   if (IsPrintable(pass.key)) {
-    engine.Letter(ctx, pass, static_cast<char>(pass.key));
+    Follow(pass, engine.Letter(ctx, pass, static_cast<char>(pass.key)));
   } else if (pass.key == lib::kKeyReturn || pass.key == lib::kKeySpace) {
-    engine.Clear(ctx, pass);
+    Follow(pass, engine.Clear(ctx, pass));
   } else if (command == CMD_ASK) {
-    engine.Ask(ctx, pass);
+    Follow(pass, engine.Ask(ctx, pass));
   } else if (command == CMD_GIVE) {
-    engine.Give(ctx, pass);
+    Follow(pass, engine.Give(ctx, pass));
   } else if (command == CMD_COMPLETE) {
-    if (options.confirmInFontA) SelectFontA(ctx);
-    const bool sure = ConfirmComplete();
-    RestoreFontChoice(ctx, engine, options.fontAfterConfirm);
-    if (sure) engine.Complete(ctx, pass);
+    if (Confirmed(ctx, options)) Follow(pass, engine.Complete(ctx, pass));
   } else if (command == CMD_RESTART) {
     return FrameAction::kRestart;
   } else if (command == CMD_SAVE) {
@@ -65,9 +58,30 @@ FrameAction RunVerb(FrameContext& ctx, Engine& engine, const LoopOptions& option
   } else if (command == CMD_CHECK && options.checkShowsErrors) {
     pass.showErrors = true;
   } else if (command == 0 || command == CMD_CHECK) {
-    engine.OtherKey(ctx, pass);
+    Follow(pass, engine.OtherKey(ctx, pass));
   }
   return FrameAction::kContinue;
+}
+
+// The one solved test: true when the puzzle is over. A full but wrong board shows its errors
+// at the end of the pass (and, where the row says so, holds the cursor with Check).
+bool Judge(const Engine& engine, const LoopOptions& options, Pass& pass) {
+  switch (engine.Evaluate()) {
+    case SolvedState::kSolved:
+      return true;
+    case SolvedState::kWrong:
+      pass.showErrors = true;
+      if (options.wrongTurnsKeyToCheck) pass.key = pass.slideKey = CMD_CHECK;
+      return false;
+    case SolvedState::kOpen:
+      return false;
+  }
+  return false;
+}
+
+bool JudgesAtPassEnd(const LoopOptions& options, const Pass& pass) {
+  return options.judge == JudgePoint::kPassEnd ||
+         (options.judge == JudgePoint::kAfterWordCheck && pass.changed);
 }
 
 }  // namespace
@@ -99,34 +113,33 @@ FrameAction ReadAndRunPass(FrameContext& ctx, Engine& engine, const LoopOptions&
 
 FrameAction RunPass(FrameContext& ctx, Engine& engine, const LoopOptions& options, Pass& pass) {
   pass.showErrors = false;
-  pass.judge = false;
+  pass.changed = false;
 
   if (pass.key == CMD_MENU || pass.key == lib::kKeyAltM) {
     pass.key = ShowCommandMenu(ctx.typeCode, ctx.fontA);
-    RestoreFontChoice(ctx, engine, options.fontAfterMenu);
   }
-  engine.MoveCursor(ctx, pass);
+  if (options.move == MovePoint::kBeforeVerbs) Follow(pass, engine.Move(ctx, pass));
   if (options.foldCase && pass.key >= 'a' && pass.key <= 'z') pass.key -= 32;
 
   const FrameAction verb = RunVerb(ctx, engine, options, pass);
   if (verb != FrameAction::kContinue) return verb;
-
-  if (pass.judge && options.judgeAfterVerbs) TakeSolvedState(engine.Evaluate(), pass);
-  if (pass.finished) return FinishPuzzle(ctx, engine, options);
+  if (options.judge == JudgePoint::kAfterVerbs && pass.changed && Judge(engine, options, pass)) {
+    return FinishPuzzle(ctx, engine);
+  }
 
   ctx.key = pass.key;
   const FrameAction action = HandleGlobalKeys(ctx);
   if (action != FrameAction::kContinue) return action;
-  if (CommandOfKey(pass.key) == CMD_HELP) RestoreFontChoice(ctx, engine, options.fontAfterHelp);
 
+  if (options.move == MovePoint::kAfterCommonKeys) Follow(pass, engine.Move(ctx, pass));
   engine.EndPass(ctx, pass);
-  if (pass.finished) return FinishPuzzle(ctx, engine, options);
+  if (JudgesAtPassEnd(options, pass) && Judge(engine, options, pass)) return FinishPuzzle(ctx, engine);
   if (pass.showErrors) engine.ShowErrors(ctx);
   return FrameAction::kContinue;
 }
 
-FrameAction FinishPuzzle(FrameContext& ctx, Engine& engine, const LoopOptions& options) {
-  if (options.deleteOnSolved) DeletePuzzleFiles(ctx);
+FrameAction FinishPuzzle(FrameContext& ctx, Engine& engine) {
+  if (ctx.program->deletion == FileDeletion::kBeforeEnd) DeletePuzzleFiles(ctx);
   engine.ShowEnd(ctx);
   return RunSolvedState(ctx, [&engine](FrameContext& c) { engine.SolvedKey(c); });
 }

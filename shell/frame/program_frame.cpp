@@ -8,12 +8,12 @@
 #include "lib/strings.h"
 #include "platform/machine.h"
 #include "shell/frame/command_codes.h"
-#include "shell/frame/handover.h"
+#include "shell/handover/handover.h"
 #include "shell/frame/key_loop.h"
 #include "shell/help/help_window.h"
 #include "shell/selection/puzzle_select.h"
-#include "shell/frame/solved_banner.h"
-#include "shell/frame/suite_keys.h"
+#include "shell/ending/solved_banner.h"
+#include "shell/context/suite_keys.h"
 #include "shell/selection/type_code_list.h"
 #include "shell/selection/type_select.h"
 
@@ -80,31 +80,15 @@ const EngineRow* FindEngineRow(const PlayerProgram& program, std::string_view ty
   }
 }
 
-namespace {
-
-// The help window for the current type code. A book that draws in the program's fonts leaves
-// FontA registered.
-void ShowProgramHelp(FrameContext& ctx, const HelpBook& book) {
-  ShowHelp(book, ctx.typeCode, ctx.fontA, ctx.fontB);
-  if (book.fonts != HelpFonts::kCurrentFontOnly) ctx.fontHeight = kFontARows;
-}
-
-}  // namespace
-
 FrameAction HandleGlobalKeys(FrameContext& ctx) {
   const PlayerProgram& program = *ctx.program;
   switch (CommandOfKey(ctx.key)) {
     case CMD_HELP:
-      if (program.beforeHelp) program.beforeHelp(ctx);
-      if (program.helpBook != nullptr) ShowProgramHelp(ctx, *program.helpBook);
-      if (program.afterHelp) program.afterHelp(ctx);
-      lib::GfxSetCharAdvance(ctx.cellWidth / 2);
+      if (program.helpBook != nullptr) ShowHelp(*program.helpBook, ctx.typeCode, ctx.fontA, ctx.fontB);
       return FrameAction::kContinue;
     case CMD_NEW_PUZZLE:
-      if (program.releaseData) program.releaseData(ctx);
       return FrameAction::kNewPuzzle;
     case CMD_NEW_TYPE:
-      if (program.releaseData) program.releaseData(ctx);
       SelectPuzzleType(ctx.typeCode, ctx.fontA, ctx.config);
       return FrameAction::kNewType;
     case CMD_EXIT:
@@ -117,19 +101,6 @@ FrameAction HandleGlobalKeys(FrameContext& ctx) {
 [[noreturn]] void ReturnToMenu(FrameContext&) {
   if (!ProgramFileExists(kMainProgramFile)) FailMissingMainProgram();
   StartProgram(std::string(kMainProgramFile), std::string(keys::kReturnTail));
-}
-
-void SelectFontA(FrameContext& ctx) {
-  ctx.fontHeight = kFontARows;
-  lib::GfxSetFont(std::span<const std::int16_t>(ctx.fontA), 0, kFontARows, kFontBytesPerGlyph);
-  lib::GfxSetCharAdvance(ctx.cellWidth / 2);
-}
-
-void SelectFontB(FrameContext& ctx) {
-  ctx.fontHeight = kFontBRows;
-  lib::GfxSetFont(std::span<const std::int16_t>(ctx.fontB), 0, kFontBRows, kFontBytesPerGlyph);
-  const int fixed = ctx.program->fontBAdvance;
-  lib::GfxSetCharAdvance(fixed > 0 ? fixed : ctx.cellWidth / 2);
 }
 
 int ReadPassKey() {
@@ -145,20 +116,12 @@ FrameAction RunSolvedState(FrameContext& ctx,
                            const std::function<void(FrameContext&)>& eachPass) {
   const PlayerProgram& program = *ctx.program;
   for (;;) {  // every round waits for a key
-    if (program.solvedStateRepeatsBanner) {
-      ShowSolvedBanner(ctx);
-      if (program.releaseData) program.releaseData(ctx);
-    }
+    if (program.solvedStateRepeatsBanner) ShowSolvedBanner(ctx);
     ctx.key = lib::KbdFlushAndWait();
     const FrameAction action = HandleGlobalKeys(ctx);
     if (action != FrameAction::kContinue) return action;
     if (eachPass) eachPass(ctx);
   }
-}
-
-void DeletePuzzleFiles(const FrameContext& ctx) {
-  lib::FileDelete(ctx.fileName + ".PUZ");
-  lib::FileDelete(ctx.fileName + ".SAV");
 }
 
 }  // namespace shell

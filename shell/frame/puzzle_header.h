@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "shell/fonts/fonts.h"
-#include "shell/frame/shell_config.h"
+#include "shell/context/shell_config.h"
 
 namespace shell {
 

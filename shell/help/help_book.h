@@ -44,15 +44,11 @@ enum class HelpMiddlePage {
   kUpThenDown,  // Page-Up line in slot 17, Page-Down line in slot 18
 };
 
-// The fonts the window draws with, and what it leaves registered.
+// The fonts the window draws with (on return the caller's font, advance and colours are back).
 enum class HelpFonts {
-  // Topic entries in FontA; title and pages in FontB; FontA and advance 9 on return.
-  kEntriesInFontA,
-  // Topic entries in the font registered on entry; title and pages in FontB; FontA and
-  // advance 9 on return.
-  kEntriesInCurrentFont,
-  // Everything in the font registered on entry, which stays; advance 8 on return.
-  kCurrentFontOnly,
+  kEntriesInFontA,        // topic entries in FontA; title and pages in FontB
+  kEntriesInCurrentFont,  // topic entries in the font registered on entry; title and pages in FontB
+  kAllInFontB,            // everything in FontB
 };
 
 struct HelpBook {

@@ -64,7 +64,7 @@ void ToggleTopicHighlight(int topic) {
 
 void ShowHelp(const HelpBook& book, std::string_view typeCode, const FontArray& fontA,
               const FontArray& fontB) {
-  const bool selectsFonts = book.fonts != HelpFonts::kCurrentFontOnly;
+  const lib::GfxDrawingGuard drawing;
   lib::GfxSetCharAdvance(kPageAdvance);
   const std::array<std::string, kHelpListEntries> list = HelpTopicList(book, typeCode);
 
@@ -72,8 +72,9 @@ void ShowHelp(const HelpBook& book, std::string_view typeCode, const FontArray& 
   under.Save(0, 0, 1023, 500);
 
   if (book.fonts == HelpFonts::kEntriesInFontA) Register(fontA, kFontARows);
+  if (book.fonts == HelpFonts::kAllInFontB) Register(fontB, kFontBRows);
   DrawTopicPanel(list);
-  if (selectsFonts) Register(fontB, kFontBRows);
+  Register(fontB, kFontBRows);
   lib::GfxSetCharAdvance(kPageAdvance);
   DrawCenteredText(kHelpTitle, 26, 128, kPageAdvance, lib::colour::kLightCyan);
   DrawTextPanel();
@@ -92,10 +93,6 @@ void ShowHelp(const HelpBook& book, std::string_view typeCode, const FontArray& 
   }
 
   under.Restore();
-  if (selectsFonts) {
-    Register(fontA, kFontARows);
-    lib::GfxSetCharAdvance(kFontAAdvance);
-  }
 }
 
 }  // namespace shell

@@ -11,9 +11,8 @@
 namespace shell {
 
 // Shows the book's help for the type code until F1 or Esc; every call opens on topic 1,
-// page 1. Afterwards rows 0 to 500 are as they were and the drawing colour is 14; the fonts
-// and advance are as the book's HelpFonts says. The font arrays are read only when the book
-// selects fonts (an empty array serves for kCurrentFontOnly).
+// page 1. Afterwards rows 0 to 500, the registered font, the advance and the colours are as
+// they were.
 void ShowHelp(const HelpBook& book, std::string_view typeCode, const FontArray& fontA,
               const FontArray& fontB);
 

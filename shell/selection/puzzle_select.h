@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "shell/fonts/fonts.h"
-#include "shell/frame/shell_config.h"
+#include "shell/context/shell_config.h"
 
 namespace shell {
 

@@ -7,12 +7,12 @@
 #include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 #include "lib/strings.h"
-#include "shell/frame/config_block.h"
+#include "shell/context/config_block.h"
 #include "shell/dialogs/dialog_font.h"
 #include "shell/fonts/draw_text.h"
-#include "shell/frame/handover.h"
+#include "shell/handover/handover.h"
 #include "shell/selection/selection_list.h"
-#include "shell/frame/suite_keys.h"
+#include "shell/context/suite_keys.h"
 #include "shell/selection/title_banner.h"
 
 namespace shell {

@@ -1,6 +1,7 @@
 #include "shell/stored/chosen_puzzle.h"
 
 #include "shell/dialogs/file_messages.h"
+#include "lib/files.h"
 #include "shell/stored/puzzle_file.h"
 
 namespace shell {
@@ -23,6 +24,11 @@ bool ReadChosenPuzzle(const FrameContext& ctx, std::string& record) {
 
 void ShowUnplayablePuzzle(const FrameContext& ctx) {
   ShowUnreadablePuzzle(ctx.fileName + ".PUZ", "cannot be played", SpacerOf(ctx));
+}
+
+void DeletePuzzleFiles(const FrameContext& ctx) {
+  lib::FileDelete(ctx.fileName + ".PUZ");
+  lib::FileDelete(ctx.fileName + ".SAV");
 }
 
 }  // namespace shell

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/frame/program_frame.h"
+#include "shell/context/frame_context.h"
 
 namespace shell {
 
@@ -14,5 +14,8 @@ bool ReadChosenPuzzle(const FrameContext& ctx, std::string& record);
 
 // Tells the player that the chosen puzzle cannot be played; the engine then takes its exit path.
 void ShowUnplayablePuzzle(const FrameContext& ctx);
+
+// Deletes the puzzle's .PUZ and .SAV (a missing file is no error).
+void DeletePuzzleFiles(const FrameContext& ctx);
 
 }  // namespace shell

@@ -6,7 +6,7 @@
 #include "lib/dos_error.h"
 #include "lib/files.h"
 #include "lib/scrambler.h"
-#include "shell/frame/suite_keys.h"
+#include "shell/context/suite_keys.h"
 
 namespace shell {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/frame/program_frame.h"
+#include "shell/context/frame_context.h"
 
 namespace shell {
 

@@ -9,7 +9,7 @@
 #include "lib/text_screen.h"
 #include "platform/machine.h"
 #include "shell/fonts/palette.h"
-#include "shell/frame/config_block.h"
+#include "shell/context/config_block.h"
 #include "shell/textmode/file_missing.h"
 #include "shell/textmode/year_day.h"
 

@@ -7,6 +7,7 @@
 //
 // Checked on every input: a refused record stops quietly; after every pass the engine's
 // invariants hold; a save read back gives the same save; Complete leaves the puzzle solved.
+// By default every load goes through EngineHarness; a target may choose Boot::kLight.
 #pragma once
 
 #include <cstddef>
@@ -17,9 +18,14 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/gfx/gfx.h"
+#include "lib/gfx/gfx_state.h"
 #include "lib/keyboard.h"
 #include "platform/machine.h"
 #include "shell/engine.h"
+#include "shell/fonts/font_art.h"
+#include "shell/fonts/fonts.h"
+#include "shell/frame/key_loop.h"
 #include "support/engine_harness.h"
 
 namespace fuzz {
@@ -53,6 +59,99 @@ enum class SaveReadBack {
              // read may pack differently; read back again, it packs the same
 };
 
+// How a target loads the puzzle for the play and for the checks after it.
+enum class Boot {
+  kHarness,  // each load as EngineHarness does it: the machine booted, the fonts built, the board
+             // drawn on the graphics screen; a fresh load for the read-back and for Complete
+  kLight,    // the fonts built once for the run and the play on the graphics screen as above;
+             // then the machine in text mode, where the read-back and Complete (on the engine
+             // read back) run every drawing step without setting a pixel. For an engine whose
+             // drawing never reads the screen back and whose Complete opens no dialog: the play
+             // has run the same drawing on the screen.
+};
+
+// The puzzle loaded as EngineHarness loads it (record, a whole save, the board drawn), on the
+// screen the machine has now, with the fonts built once for the run. Boots nothing.
+class LoadedEngine {
+ public:
+  LoadedEngine(const shell::PlayerProgram& program, const shell::EngineRow& row,
+               std::string_view typeCode, const std::string& record, const std::string& save)
+      : row_(row) {
+    static const Fonts fonts;
+    ctx_.fontB = fonts.b;
+    ctx_.fontA = fonts.a;
+    shell::RegisterFontArray(ctx_.fontA, shell::kFontARows, shell::kFontAAdvance);
+    ctx_.fontHeight = shell::kFontARows;
+    ctx_.program = &program;
+    ctx_.typeCode = std::string(typeCode);
+    ctx_.fileName = ctx_.typeCode + "HARNS";
+    ctx_.puzzleLabel = "  Easy  HARNS";
+    ctx_.cellWidth = row.cellWidth;
+    engine_ = row.make(ctx_);
+    parsed_ = engine_->Parse(record);
+    if (!parsed_) return;
+    if (save.size() >= static_cast<std::size_t>(row.recordSize)) engine_->ApplySave(save);
+    engine_->Draw(ctx_);
+    pass_.slideKey = lib::kKeyRight;
+  }
+
+  bool Parsed() const { return parsed_; }
+  shell::Engine& engine() { return *engine_; }
+  shell::FrameContext& ctx() { return ctx_; }
+  shell::Pass& pass() { return pass_; }
+  shell::FrameAction Key(int key) {
+    return shell::ReadAndRunPass(ctx_, *engine_, row_.options, pass_, [key] { return key; });
+  }
+  shell::FrameAction Step() { return shell::ReadAndRunPass(ctx_, *engine_, row_.options, pass_); }
+
+ private:
+  struct Fonts {
+    Fonts() {
+      int height = 0;
+      shell::LoadFontB(height, b);
+      shell::LoadFontA(height, a);
+    }
+    shell::FontArray a;
+    shell::FontArray b;
+  };
+
+  const shell::EngineRow& row_;
+  shell::FrameContext ctx_;
+  std::unique_ptr<shell::Engine> engine_;
+  shell::Pass pass_;
+  bool parsed_ = false;
+};
+
+// The passes of the key script, the invariants after each; returns the save packed at the end.
+template <class Loaded>
+std::string PlayScript(Loaded& play) {
+  CheckInvariant(play.engine());
+  try {
+    for (int n = 0; n < 400; ++n) {  // a pass reads at least one key of the script
+      if (play.Step() != shell::FrameAction::kContinue) break;
+      CheckInvariant(play.engine());
+    }
+  } catch (const platform::ProgramEnd&) {
+    // the key script ran out
+  }
+  CheckInvariant(play.engine());
+  return play.engine().PackSave();
+}
+
+// `again` holds the save packed by the play, read back: it packs the same.
+template <class Loaded>
+void CheckReadBack(Loaded& again, const shell::PlayerProgram& program, const shell::EngineRow& row,
+                   std::string_view typeCode, const std::string& record,
+                   const std::string& packed, SaveReadBack readBack) {
+  if (!again.Parsed()) Fail("the record was refused the second time");
+  CheckInvariant(again.engine());
+  const std::string repacked = again.engine().PackSave();
+  if (repacked == packed) return;
+  if (readBack == SaveReadBack::kExact) Fail("a save read back packs differently");
+  Loaded third(program, row, typeCode, record, repacked);
+  if (third.engine().PackSave() != repacked) Fail("a save read back twice packs differently");
+}
+
 // A save packed by an engine, read back by a fresh engine of the same puzzle, packs the same.
 inline void CheckSaveRoundTrip(const shell::PlayerProgram& program, const shell::EngineRow& row,
                                std::string_view typeCode, const std::string& record,
@@ -60,23 +159,37 @@ inline void CheckSaveRoundTrip(const shell::PlayerProgram& program, const shell:
                                SaveReadBack readBack = SaveReadBack::kExact) {
   if (packed.size() != static_cast<std::size_t>(row.recordSize)) Fail("save of the wrong size");
   testsupport::EngineHarness again(program, row, typeCode, record, packed);
-  if (!again.Parsed()) Fail("the record was refused the second time");
-  CheckInvariant(again.engine());
-  const std::string repacked = again.engine().PackSave();
-  if (repacked == packed) return;
-  if (readBack == SaveReadBack::kExact) Fail("a save read back packs differently");
-  testsupport::EngineHarness third(program, row, typeCode, record, repacked);
-  if (third.engine().PackSave() != repacked) Fail("a save read back twice packs differently");
+  CheckReadBack(again, program, row, typeCode, record, packed, readBack);
 }
 
 // An engine whose Complete goes on over passes (each with a pending key) may stop short of the
 // end only where it says so: `completeMayStop` (may be null) then returns true.
 using CompleteStopCheck = bool (*)(const shell::Engine& engine);
 
+// Complete on `done`, which holds the saved state, finishes the puzzle.
+template <class Loaded>
+void CheckComplete(Loaded& done, CompleteStopCheck completeMayStop) {
+  done.engine().Complete(done.ctx(), done.pass());
+  try {
+    for (int n = 0; done.pass().pendingKey != 0; ++n) {  // passes that read no key
+      if (n == 10000) Fail("Complete runs on without reading a key");
+      if (done.Key(0) != shell::FrameAction::kContinue) break;
+      CheckInvariant(done.engine());
+    }
+  } catch (const platform::ProgramEnd&) {
+    // finished: the solved state waits for a key
+  }
+  CheckInvariant(done.engine());
+  if (done.engine().Evaluate() != shell::SolvedState::kSolved &&
+      !(completeMayStop != nullptr && completeMayStop(done.engine()))) {
+    Fail("Complete left it unsolved");
+  }
+}
+
 inline int FuzzEngine(const shell::PlayerProgram& program, const shell::EngineRow& row,
                       std::string_view typeCode, const std::uint8_t* data, std::size_t size,
                       CompleteStopCheck completeMayStop = nullptr,
-                      SaveReadBack readBack = SaveReadBack::kExact) {
+                      SaveReadBack readBack = SaveReadBack::kExact, Boot boot = Boot::kHarness) {
   if (size < 1) return 0;
   const bool hasSave = (data[0] & 1) != 0;
   const std::size_t recordSize = static_cast<std::size_t>(row.recordSize);
@@ -94,41 +207,36 @@ inline int FuzzEngine(const shell::PlayerProgram& program, const shell::EngineRo
     script += "#" + std::to_string(kFuzzKeys[b % std::size(kFuzzKeys)]) + " ";
   }
 
+  if (boot == Boot::kLight) {
+    platform::machine().BootInProcess(script);
+    lib::GfxResetState();
+    lib::GfxSetSvgaMode(1);
+    std::string packed;
+    {
+      LoadedEngine play(program, row, typeCode, record, save);
+      if (!play.Parsed()) return 0;
+      packed = PlayScript(play);
+    }
+    if (packed.size() != recordSize) Fail("save of the wrong size");
+    platform::machine().BootInProcess("");  // text mode: no graphics surface from here on
+    lib::GfxResetState();
+    LoadedEngine again(program, row, typeCode, record, packed);
+    CheckReadBack(again, program, row, typeCode, record, packed, readBack);
+    CheckComplete(again, completeMayStop);
+    return 0;
+  }
+
   std::string packed;
   {
     testsupport::EngineHarness play(program, row, typeCode, record, save, script);
     if (!play.Parsed()) return 0;
-    CheckInvariant(play.engine());
-    try {
-      for (int n = 0; n < 400; ++n) {  // a pass reads at least one key of the script
-        if (play.Step() != shell::FrameAction::kContinue) break;
-        CheckInvariant(play.engine());
-      }
-    } catch (const platform::ProgramEnd&) {
-      // the key script ran out
-    }
-    CheckInvariant(play.engine());
-    packed = play.engine().PackSave();
+    packed = PlayScript(play);
   }
   CheckSaveRoundTrip(program, row, typeCode, record, packed, readBack);
 
   // Complete on the saved state finishes the puzzle.
   testsupport::EngineHarness done(program, row, typeCode, record, packed);
-  done.engine().Complete(done.ctx(), done.pass());
-  try {
-    for (int n = 0; done.pass().pendingKey != 0; ++n) {  // passes that read no key
-      if (n == 10000) Fail("Complete runs on without reading a key");
-      if (done.Key(0) != shell::FrameAction::kContinue) break;
-      CheckInvariant(done.engine());
-    }
-  } catch (const platform::ProgramEnd&) {
-    // finished: the solved state waits for a key
-  }
-  CheckInvariant(done.engine());
-  if (done.engine().Evaluate() != shell::SolvedState::kSolved &&
-      !(completeMayStop != nullptr && completeMayStop(done.engine()))) {
-    Fail("Complete left it unsolved");
-  }
+  CheckComplete(done, completeMayStop);
   return 0;
 }
 

@@ -7,7 +7,9 @@
 
 #include "menu_fixture.h"
 #include "support/run_process.h"
-#include "shell/frame/suite_keys.h"
+#include "shell/context/config_block.h"
+#include "shell/context/suite_keys.h"
+#include "shell/handover/handover.h"
 
 namespace {
 
@@ -94,6 +96,35 @@ TEST_F(CpuExeRun, DamagedConfigurationBlockIsFatalAndNamed) {
   EXPECT_NE(r.status, 0);
   EXPECT_NE(r.err.find("The configuration block of CPU.EXE is missing or damaged"),
             std::string::npos) << r.err;
+  EXPECT_FALSE(Started());
+}
+
+// A block that names no program for any type, and a CPU.EXE reached through a link, end the
+// menu with their own line instead of "No puzzles found" or the damaged-block line.
+TEST_F(CpuExeRun, ABlockWithoutProgramsOrALinkedCpuExeIsFatalAndTold) {
+  const fs::path exe = dirs_.bin() / "CPU.EXE";
+  const std::string built = ReadFileBytes(exe);
+  const std::string block = shell::BuildConfigBlock();
+  const std::size_t at = built.rfind(block);
+  ASSERT_NE(at, std::string::npos);
+
+  std::string letterless = built;
+  letterless.replace(at + shell::kProgramLetterMapOffset, shell::kProgramLetterMapLength,
+                     std::string(shell::kProgramLetterMapLength, ' '));
+  testsupport::WriteFileBytes(exe, letterless);
+  fs::permissions(exe, fs::perms::owner_all);
+  auto r = Run("Enter Esc");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.err.find(shell::kDamagedConfigLine), std::string::npos) << r.err;
+  EXPECT_FALSE(Started());
+
+  testsupport::WriteFileBytes(dirs_.bin() / "REAL.EXE", built);
+  fs::permissions(dirs_.bin() / "REAL.EXE", fs::perms::owner_all);
+  fs::remove(exe);
+  fs::create_symlink(dirs_.bin() / "REAL.EXE", exe);
+  r = testsupport::RunProcess({exe.string(), {}, dirs_.play(), "Enter Esc", {{"PLAYR_HEADLESS", "1"}}});
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.err.find(shell::kLinkedMainProgramLine), std::string::npos) << r.err;
   EXPECT_FALSE(Started());
 }
 

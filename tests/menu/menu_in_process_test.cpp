@@ -13,7 +13,7 @@
 #include "menu/puzzle_types.h"
 #include "menu_fixture.h"
 #include "platform/machine.h"
-#include "shell/frame/suite_keys.h"
+#include "shell/context/suite_keys.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 
 #include "platform/machine.h"
 #include "png_decode.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -25,13 +26,7 @@ struct ProbeResult {
 class ProbeRun : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = testing::TempDir() + "probe_" + std::to_string(getpid()) + "_" +
-           testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::remove((dir_ + ".png").c_str());
-  }
-  void TearDown() override {
-    std::remove((dir_ + ".png").c_str());
-    std::remove((dir_ + ".keys").c_str());
+    dir_ = (scratch_.path() / "probe").string();
   }
 
   std::string Screen() const { return dir_ + ".png"; }
@@ -81,6 +76,7 @@ class ProbeRun : public testing::Test {
     return {{"PLAYR_HEADLESS", "1"}, {"PLAYR_SCREEN", Screen()}};
   }
 
+  testsupport::ScratchDir scratch_;
   std::string dir_;
 };
 

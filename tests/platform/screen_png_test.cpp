@@ -9,6 +9,7 @@
 #include "platform/machine.h"
 #include "platform/png_writer.h"
 #include "png_decode.h"
+#include "support/temp_dir.h"
 
 namespace platform {
 namespace {
@@ -16,10 +17,9 @@ namespace {
 class ScreenPng : public testing::Test {
  protected:
   void SetUp() override {
-    path_ = testing::TempDir() + "screen_png_test_" + std::to_string(getpid()) + ".png";
+    path_ = (scratch_.path() / "screen.png").string();
     machine().BootInProcess("");
   }
-  void TearDown() override { std::remove(path_.c_str()); }
 
   platform_test::DecodedPng WriteAndDecode() {
     EXPECT_TRUE(machine().WriteScreenPng(path_));
@@ -29,6 +29,7 @@ class ScreenPng : public testing::Test {
     return png.value_or(platform_test::DecodedPng{});
   }
 
+  testsupport::ScratchDir scratch_;
   std::string path_;
 };
 

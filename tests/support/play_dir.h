@@ -3,6 +3,7 @@
 // configuration block. Run() starts the program with a key script and returns how it ended.
 #pragma once
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -16,12 +17,13 @@
 #include <gtest/gtest.h>
 
 #include "lib/gfx/gfx_state.h"
+#include "support/temp_dir.h"
 #include "platform/machine.h"
 #include "playr-a/program_a.h"
-#include "shell/frame/config_block.h"
+#include "shell/context/config_block.h"
 #include "shell/frame/program_frame.h"
 #include "shell/stored/puzzle_file.h"
-#include "shell/frame/suite_keys.h"
+#include "shell/context/suite_keys.h"
 
 namespace playra_test {
 
@@ -40,9 +42,7 @@ inline std::string TailFor(std::string_view typeCode) {
 class PlayDir {
  public:
   PlayDir() {
-    root_ = std::filesystem::temp_directory_path() /
-            ("playra-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
-    std::filesystem::remove_all(root_);
+    root_ = scratch_.path();
     play_ = root_ / "play";
     bin_ = root_ / "bin";
     std::filesystem::create_directories(play_);
@@ -52,20 +52,20 @@ class PlayDir {
     oldCwd_ = std::filesystem::current_path();
     std::filesystem::current_path(play_);
   }
-  ~PlayDir() {
-    std::filesystem::current_path(oldCwd_);
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
+  ~PlayDir() { std::filesystem::current_path(oldCwd_); }
   PlayDir(const PlayDir&) = delete;
   PlayDir& operator=(const PlayDir&) = delete;
 
   const std::filesystem::path& play() const { return play_; }
   const std::filesystem::path& bin() const { return bin_; }
 
+  // A program file (.EXE) is written runnable, as a built program is.
   static void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    {
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    if (path.extension() == ".EXE") ::chmod(path.c_str(), 0755);
   }
   static std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -102,7 +102,7 @@ class PlayDir {
   }
 
  private:
-  static inline int counter_ = 0;
+  testsupport::ScratchDir scratch_;
   std::filesystem::path root_, play_, bin_, oldCwd_;
 };
 

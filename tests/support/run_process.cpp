@@ -53,17 +53,6 @@ ProcessResult RunProcess(const ProcessRun& run) {
   return result;
 }
 
-ScratchDir::ScratchDir() {
-  std::string pattern = (fs::temp_directory_path() / "playr-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code ec;
-  fs::remove_all(path_, ec);
-}
-
 std::string ReadFileBytes(const fs::path& path) {
   std::error_code ec;
   if (fs::is_directory(path, ec)) return {};

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace testsupport {
 
 struct ProcessResult {
@@ -25,19 +27,7 @@ struct ProcessRun {
 
 ProcessResult RunProcess(const ProcessRun& run);
 
-// A fresh directory under the system's temporary directory, removed with everything in it
-// when the object goes.
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
 
- private:
-  std::filesystem::path path_;
-};
 
 // The file's bytes; empty for a directory or a missing file.
 std::string ReadFileBytes(const std::filesystem::path& path);

@@ -14,10 +14,11 @@
 #include <vector>
 
 #include "lib/gfx/gfx.h"
+#include "support/temp_dir.h"
 #include "platform/machine.h"
-#include "shell/frame/config_block.h"
+#include "shell/context/config_block.h"
 #include "shell/fonts/fonts.h"
-#include "shell/frame/shell_config.h"
+#include "shell/context/shell_config.h"
 
 namespace shell_test {
 
@@ -26,9 +27,7 @@ namespace fs = std::filesystem;
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/shelltest.XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    base_ = pattern;
+    base_ = scratch_.path();
     own_ = base_ / "bin";
     play_ = base_ / "play";
     fs::create_directories(own_);
@@ -39,9 +38,6 @@ class ShellTest : public ::testing::Test {
 
   void TearDown() override {
     fs::current_path(oldDir_);
-    std::error_code ec;
-    fs::permissions(base_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(base_, ec);
   }
 
   // Boots the machine with the key script and sets graphics up as the programs do at start.
@@ -55,9 +51,13 @@ class ShellTest : public ::testing::Test {
     lib::GfxSetColor(15);
   }
 
+  // A program file (.EXE) is written runnable, as a built program is.
   static void WriteFile(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    {
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    if (path.extension() == ".EXE") ::chmod(path.c_str(), 0755);
   }
 
   static std::string ReadFile(const fs::path& path) {
@@ -108,6 +108,7 @@ class ShellTest : public ::testing::Test {
     return s;
   }
 
+  testsupport::ScratchDir scratch_;
   fs::path base_, own_, play_, oldDir_;
 };
 

@@ -8,8 +8,8 @@
 
 #include "platform/machine.h"
 #include "support/run_process.h"
-#include "shell/frame/shell_config.h"
-#include "shell/frame/suite_keys.h"
+#include "shell/context/shell_config.h"
+#include "shell/context/suite_keys.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/machine.h"
 #include "support/run_process.h"
 #include "shell/stored/puzzle_file.h"
-#include "shell/frame/shell_config.h"
+#include "shell/context/shell_config.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // jumps, Tab and Shift-Tab, the slide off fixed cells, and the bounds of every search.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "lib/keyboard.h"
@@ -30,16 +31,15 @@ struct Move {
   int from;
   int key;
   int to;
-  int keyAfter;
+  std::optional<int> keyAfter;  // nothing: not a movement key
 };
 
 void ExpectMoves(const CipherBoard& b, std::initializer_list<Move> moves) {
   for (const Move& m : moves) {
-    int key = m.key;
     int cursor = m.from;
-    MoveCursorCipher(b, key, cursor);
+    const std::optional<int> keyAfter = MoveCursorCipher(b, m.key, cursor);
     EXPECT_EQ(cursor, m.to) << "key " << m.key << " from " << m.from;
-    EXPECT_EQ(key, m.keyAfter) << "key " << m.key << " from " << m.from;
+    EXPECT_EQ(keyAfter, m.keyAfter) << "key " << m.key << " from " << m.from;
   }
 }
 
@@ -57,8 +57,8 @@ TEST(CipherCursor, MovementKeysWrapAroundTheBoard) {
       {3, kKeyEnd, 27, kKeyEnd},
       {40, kKeyEnd, 54, kKeyEnd},
       {3, kKeyCtrlEnd, 53, kKeyCtrlEnd},
-      {7, 'A', 7, 'A'},                     // not a movement key
-      {7, kKeyF7, 7, kKeyF7},
+      {7, 'A', 7, std::nullopt},            // not a movement key
+      {7, kKeyF7, 7, std::nullopt},
   });
 }
 
@@ -107,6 +107,28 @@ TEST(CipherCursor, TabFindsTheNearestEmptyLetterCellAndStopsAfterOneCircle) {
     PlaceSolutionLetter(b, c);
   }
   ExpectMoves(b, {{9, kKeyTab, 9, kKeyRight}, {9, kKeyShiftTab, 9, kKeyShiftTab}});
+}
+
+// Every key of the cursor table from every cell of both layouts: the cursor stays on the board
+// and the key that follows slides on to a letter cell.
+TEST(CipherCursor, EveryTableKeyKeepsTheCursorOnTheBoard) {
+  CipherBoard items;
+  ASSERT_EQ(ParseCodedItems(ItemsRecord("ANIMALS", "DOG", {"RED FOX", "OWL", "CAT", "EMU"}),
+                            items),
+            CipherFault::kNone);
+  for (const CipherBoard& b : {Fox(), items}) {
+    for (const auto& row : CipherKeyMoves()) {
+      for (int from = 1; from <= b.TotalCells(); ++from) {
+        int cursor = from;
+        const std::optional<int> keyAfter = MoveCursorCipher(b, row.key, cursor);
+        ASSERT_TRUE(keyAfter.has_value()) << "key " << row.key;
+        ASSERT_GE(cursor, 1) << "key " << row.key << " from " << from;
+        ASSERT_LE(cursor, b.TotalCells()) << "key " << row.key << " from " << from;
+        EXPECT_TRUE(SlideCursorCipher(b, *keyAfter, cursor));
+        EXPECT_TRUE(b.IsLetterCell(cursor)) << "key " << row.key << " from " << from;
+      }
+    }
+  }
 }
 
 TEST(CipherCursor, SlideGoesForwardsAfterRightAndBackwardsOtherwise) {

@@ -9,7 +9,7 @@
 #include "playr-a/ciphers/cipher_fixture.h"
 #include "support/play_dir.h"
 #include "support/screen_probe.h"
-#include "shell/frame/suite_keys.h"
+#include "shell/context/suite_keys.h"
 
 namespace playra_test {
 namespace {

@@ -113,14 +113,20 @@ std::vector<int> GridPixels() {
 }
 
 TEST_F(ClueDigitsEngine, FontBIsInForceAgainAfterMenuHelpAndTheCompleteBox) {
-  // Menu, help and the Complete box register FontA or change the advance; the engine selects
-  // FontB again (advance 8), so letters typed afterwards look as they do without them.
+  // Menu, help and the Complete box register FontA or change the advance; FontB and the
+  // advance the puzzle plays at come back, so letters typed afterwards look as they do without
+  // them.
+  EXPECT_EQ(Run("").status, 3);
+  const lib::GfxDrawing playing = lib::GfxKeepDrawing();
+  ASSERT_EQ(playing.fontRows, 12);
   EXPECT_EQ(Run("d e").status, 3);
   const std::vector<int> plain = GridPixels();
   for (const std::string prefix : {"F10 Esc", "F1 Esc", "A-H F1", "F6 n", "A-M Esc F6 n F1 Esc"}) {
     EXPECT_EQ(Run(prefix).status, 3) << prefix;
-    EXPECT_EQ(lib::GfxGetState().fontRows, 12) << prefix;
-    EXPECT_EQ(lib::GfxGetState().advance, 8) << prefix;
+    const lib::GfxDrawing after = lib::GfxKeepDrawing();
+    EXPECT_EQ(after.fontRows, 12) << prefix;
+    EXPECT_TRUE(after.font == playing.font) << prefix;
+    EXPECT_EQ(after.advance, playing.advance) << prefix;
     EXPECT_EQ(Run(prefix + " d e").status, 3) << prefix;
     EXPECT_EQ(GridPixels(), plain) << prefix;
   }

@@ -10,7 +10,7 @@
 #include "lib/gfx/gfx_state.h"
 #include "support/play_dir.h"
 #include "support/screen_probe.h"
-#include "shell/frame/suite_keys.h"
+#include "shell/context/suite_keys.h"
 
 namespace playra_test {
 namespace {

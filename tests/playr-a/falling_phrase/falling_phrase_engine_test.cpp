@@ -12,7 +12,7 @@
 #include "playr-a/falling_phrase/falling_phrase_records.h"
 #include "support/play_dir.h"
 #include "support/screen_probe.h"
-#include "shell/frame/suite_keys.h"
+#include "shell/context/suite_keys.h"
 
 namespace playra_test {
 namespace {
@@ -238,6 +238,20 @@ TEST(FallingPhraseEngineBoards, FirstBoxBlockedStartsOnTheFirstLetter) {
   EXPECT_FALSE(dir.Exists("0310BLNK.PUZ"));
 }
 
+TEST(FallingPhraseEngineBoards, ASlideThatFindsNoBoxFallsBackToWhereTheKeyWasRead) {
+  // Rows "1ABCD" / "EFGHI": Ctrl-Right from D runs off the end to the blocked cell 1, and
+  // Ctrl-Right again from there only ever comes back to it. The cursor goes back to D, where
+  // the C then lands (its column's list holds it; column 2's does not).
+  PlayDir dir;
+  std::string record = " ABCDEFGHI";  // no punctuation: the leading blank stays a blocked box
+  record.resize(250, ' ');
+  std::string field = "EABCD0 FGHI0";
+  field.resize(250, ' ');
+  dir.WritePuzzle("0310SLID", record + field);
+  EXPECT_EQ(dir.Run("Right Right C-Right c F2").status, 3);
+  EXPECT_EQ(PlayDir::ReadFile(dir.play() / "0310SLID.SAV"), SaveOf("1  C      ", "EABHD FG I"));
+}
+
 TEST(FallingPhraseEngineBoards, OneRowPuzzleAutomatedEntries) {
   PlayDir dir;
   dir.WritePuzzle("0310ONER", MakeRecord03("HI", 2));
@@ -265,7 +279,11 @@ TEST(FallingPhraseEngineRefusal, UnplayableOrUnreadablePuzzlesGoBackToTheMenu) {
   noColumnEnd += "HELO" + std::string(246, ' ');
   const std::string allBlocked = MakeRecord03("...", 2).substr(0, 250) + "A0" +
                                  std::string(248, ' ');
-  for (const std::string& record : {noColumnEnd, allBlocked}) {
+  // A leading blank keeps the full stop after WAIT in the grid: a box no list letter fills.
+  std::string keptStop = std::string(250, ' ');
+  keptStop.replace(0, 17, " WAIT... AND SEE.");
+  keptStop += "SAED 0WAIT 0 EN  0" + std::string(232, ' ');
+  for (const std::string& record : {noColumnEnd, allBlocked, keptStop}) {
     PlayDir dir;
     dir.WritePuzzle("0310BAD1", record);
     // The box waits for a key first: the script running out there shows it on the screen.

@@ -2,6 +2,7 @@
 // movement, placing and taking back letters, the helps, the solved test and the end-view wrap.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,12 @@ TEST(FallingPhraseLetterText, KeepsOnlyCapitalsAndBlanks) {
       {" AB CD", " AB CD"},                // nothing removed: nothing trimmed either
       {"...", ""},
       {"WAIT!!!", "WAIT"},
+      // Leading blanks go at the first removal and the characters after it move back behind
+      // the position: as many as there were blanks are never examined.
+      {" SO, IT GO.", "SO IT GO"},
+      {" WAIT... AND SEE.", "WAIT. AND SEE"},
+      {"  HELLO... WORLD", "HELLO.. WORLD"},
+      {"  AB..", "AB."},
   };
   for (const auto& c : cases) {
     std::string expected = c.letters;
@@ -96,6 +103,42 @@ TEST(FallingPhraseRecord, RefusesRecordsThatCannotBePlayed) {
     b.cols = 77;
     EXPECT_EQ(ParsePuzzle03(c.record, b), c.fault);
     EXPECT_EQ(b.cols, 77) << "a refused record leaves the board alone";
+  }
+}
+
+TEST(FallingPhraseRecord, RefusesAGridBoxThatNoLetterCanFill) {
+  // Quotations that start with blanks keep punctuation in their letter text; the lists hold
+  // exactly their columns' letters. Refused only where a kept character falls in the grid.
+  const struct {
+    std::string quotation;
+    std::string field;
+    RecordFault03 fault;
+  } cases[] = {
+      {" WAIT... AND SEE.", "SAED 0WAIT 0 EN  0", RecordFault03::kBoxNoLetterFits},
+      {"  HELLO... WORLD", "HELLLD 0 WORO  0", RecordFault03::kBoxNoLetterFits},
+      {"  AB..", "AB 0", RecordFault03::kBoxNoLetterFits},
+      {"  A.1B", "A B0", RecordFault03::kBoxNoLetterFits},  // a kept "1" is no blocked box
+      {std::string("  A\0\0B", 7), "A B0", RecordFault03::kBoxNoLetterFits},  // a zero byte
+      {"  AB..", "AB0", RecordFault03::kNone},  // the kept full stop lies beyond the grid
+      {" SO, IT GO.", "GO 0IO 0ST 0", RecordFault03::kNone},  // only a blank went unexamined
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.quotation);
+    Board03 b;
+    b.cols = 77;
+    const RecordFault03 fault = ParsePuzzle03(Record(c.quotation, c.field), b);
+    EXPECT_EQ(fault, c.fault);
+    if (fault != RecordFault03::kNone) {
+      EXPECT_EQ(b.cols, 77) << "a refused record leaves the board alone";
+      continue;
+    }
+    for (int row = 1; row <= b.rows; ++row) {
+      for (int col = 1; col <= b.cols; ++col) {
+        const char answer = b.Answer(row, col);
+        if (b.Box(row, col) == kBlockedBox) continue;
+        EXPECT_TRUE(answer >= 'A' && answer <= 'Z') << "an open box needs " << int{answer};
+      }
+    }
   }
 }
 
@@ -191,6 +234,7 @@ TEST(FallingPhraseCursor, MovementKeys) {
     int key;
     int from;
     int to;
+    std::optional<int> follows = std::nullopt;  // the key itself unless it differs
   } cases[] = {
       {lib::kKeyUp, 2, 14},        // row 1 to the same column of the last row
       {lib::kKeyDown, 14, 2},
@@ -206,39 +250,42 @@ TEST(FallingPhraseCursor, MovementKeys) {
       {lib::kKeyPgDn, 6, 11},      // down and right
       {lib::kKeyPgDn, 8, 9},       // last column: column 1 of the row below
       {lib::kKeyCtrlHome, 11, 1},
-      {lib::kKeyCtrlEnd, 3, 16},
-      {lib::kKeyF2, 7, 7},         // not a movement key
-      {'A', 7, 7},
+      {lib::kKeyCtrlEnd, 3, 16, lib::kKeyLeft},
   };
   for (const auto& c : cases) {
-    int key = c.key;
     int cursor = c.from;
-    MoveCursor03(b, key, cursor);
+    EXPECT_EQ(MoveCursor03(b, c.key, cursor), c.follows.value_or(c.key)) << "key " << c.key;
     EXPECT_EQ(cursor, c.to) << "key " << c.key << " from " << c.from;
+  }
+  for (int other : {int{lib::kKeyF2}, int{'A'}, int{lib::kKeyReturn}}) {  // no movement keys
+    int cursor = 7;
+    EXPECT_EQ(MoveCursor03(b, other, cursor), std::nullopt) << "key " << other;
+    EXPECT_EQ(cursor, 7) << "key " << other;
   }
 }
 
 TEST(FallingPhraseCursor, CtrlEndTurnsIntoLeftAndSlidesOffBlockedBoxes) {
   const Board03 b = Parse(MakeRecord03("DON'T STOP.", 4));  // rows DONT 1STO P111
-  int key = lib::kKeyCtrlEnd;
   int cursor = 1;
-  MoveCursor03(b, key, cursor);
+  const std::optional<int> key = MoveCursor03(b, lib::kKeyCtrlEnd, cursor);
   EXPECT_EQ(cursor, 12);
-  EXPECT_EQ(key, lib::kKeyLeft);
-  EXPECT_TRUE(SlideCursor03(b, key, cursor, 1));
+  ASSERT_EQ(key, lib::kKeyLeft);
+  EXPECT_TRUE(SlideCursor03(b, *key, cursor, 1));
+  EXPECT_EQ(cursor, 9);
+  // A slide that starts with Ctrl-End itself goes on as Left as well.
+  cursor = 12;
+  EXPECT_TRUE(SlideCursor03(b, lib::kKeyCtrlEnd, cursor, 1));
   EXPECT_EQ(cursor, 9);
 }
 
 TEST(FallingPhraseCursor, TabFindsTheNextEmptyBoxAndStopsAfterOneCircle) {
   Board03 b = Parse(MakeRecord03("DON'T STOP.", 4));
-  int key = lib::kKeyTab;
   int cursor = 2;
   b.Box(1, 3) = 'N';
   b.Box(1, 4) = 'T';
-  MoveCursor03(b, key, cursor);
+  EXPECT_EQ(MoveCursor03(b, lib::kKeyTab, cursor), lib::kKeyTab);
   EXPECT_EQ(cursor, 6);  // skips the filled boxes and the blocked one
-  key = lib::kKeyShiftTab;
-  MoveCursor03(b, key, cursor);
+  EXPECT_EQ(MoveCursor03(b, lib::kKeyShiftTab, cursor), lib::kKeyShiftTab);
   EXPECT_EQ(cursor, 2);
 
   // Every box filled: both keys come back to where they started.
@@ -246,9 +293,8 @@ TEST(FallingPhraseCursor, TabFindsTheNextEmptyBoxAndStopsAfterOneCircle) {
     if (!b.CellBlocked(p)) b.player[(p - 1) / 4][(p - 1) % 4] = 'X';
   }
   for (int k : {lib::kKeyTab, lib::kKeyShiftTab}) {
-    key = k;
     cursor = 7;
-    MoveCursor03(b, key, cursor);
+    MoveCursor03(b, k, cursor);
     EXPECT_EQ(cursor, 7);
   }
 }
@@ -271,9 +317,8 @@ TEST(FallingPhraseCursor, WordJumps) {
       {lib::kKeyCtrlLeft, 15, 13},   // stops after the second blocked box
   };
   for (const auto& c : cases) {
-    int key = c.key;
     int cursor = c.from;
-    MoveCursor03(b, key, cursor);
+    EXPECT_EQ(MoveCursor03(b, c.key, cursor), c.key);
     EXPECT_EQ(cursor, c.to) << "key " << c.key << " from " << c.from;
   }
 }
@@ -281,11 +326,47 @@ TEST(FallingPhraseCursor, WordJumps) {
 TEST(FallingPhraseCursor, OneColumnEndStaysOnTheBoard) {
   const Board03 b = Parse(MakeRecord03("ABC", 1));
   for (int from = 1; from <= 3; ++from) {
-    int key = lib::kKeyEnd;
     int cursor = from;
-    MoveCursor03(b, key, cursor);
+    MoveCursor03(b, lib::kKeyEnd, cursor);
     EXPECT_GE(cursor, 1);
     EXPECT_LE(cursor, 3);
+  }
+}
+
+// Every key of the cursor table, from every cell of boards of awkward shapes: the cursor stays
+// on the board, the key that follows is a key of the table (so a slide goes on moving), and a
+// slide with it from a blocked box ends on a box that takes a letter or falls back.
+TEST(FallingPhraseCursor, EveryTableKeyKeepsTheCursorOnTheBoard) {
+  const Board03 boards[] = {
+      Parse(MakeRecord03("ABC", 1)),                // one column
+      Parse(MakeRecord03("AB CD", 5)),              // one row
+      Parse(MakeRecord03("DON'T STOP.", 4)),        // blocked boxes at the end
+      Parse(MakeRecord03("AB CDEF GHI  JKL", 5)),   // blocked boxes side by side
+  };
+  const auto isTableKey = [](int key) {
+    for (const auto& row : KeyMoves03()) {
+      if (row.key == key) return true;
+    }
+    return false;
+  };
+  for (const Board03& b : boards) {
+    const int cells = b.CellCount();
+    for (const auto& row : KeyMoves03()) {
+      for (int from = 1; from <= cells; ++from) {
+        int cursor = from;
+        const std::optional<int> follows = MoveCursor03(b, row.key, cursor);
+        ASSERT_TRUE(follows.has_value()) << "key " << row.key;
+        EXPECT_TRUE(isTableKey(*follows)) << "key " << row.key;
+        ASSERT_GE(cursor, 1) << "key " << row.key << " from " << from;
+        ASSERT_LE(cursor, cells) << "key " << row.key << " from " << from;
+        const int fallback = FirstOpenCell03(b);
+        if (SlideCursor03(b, *follows, cursor, fallback)) {
+          EXPECT_FALSE(b.CellBlocked(cursor)) << "key " << row.key << " from " << from;
+        } else {
+          EXPECT_EQ(cursor, fallback) << "key " << row.key << " from " << from;
+        }
+      }
+    }
   }
 }
 

@@ -9,7 +9,7 @@
 #include "support/play_dir.h"
 #include "support/screen_probe.h"
 #include "shell/frame/program_frame.h"
-#include "shell/frame/suite_keys.h"
+#include "shell/context/suite_keys.h"
 
 namespace playra_test {
 namespace {

@@ -6,7 +6,7 @@
 #include "playr-b/letter_morphs/letter_morphs_rules.h"
 #include "playr-b/play_b.h"
 #include "playr-b/records_b.h"
-#include "shell/frame/suite_keys.h"
+#include "shell/context/suite_keys.h"
 #include "support/screen_probe.h"
 
 namespace playrb_test {
@@ -71,6 +71,9 @@ TEST(LetterMorphsCursor, MovesWrapOverTheRowsToFill) {
       {3, 1, lib::kKeyCtrlLeft, 2, 1},   {3, 2, lib::kKeyCtrlUp, 2, 2},
       {2, 2, lib::kKeyCtrlDown, 4, 2},   {4, 3, lib::kKeyCtrlHome, 2, 1},
       {2, 1, lib::kKeyCtrlEnd, 4, 4},    {3, 2, 'X', 3, 2},
+      {3, 3, lib::kKeyLeft, 3, 2},       {3, 2, lib::kKeyBackspace, 3, 1},
+      {2, 4, lib::kKeyRight, 3, 1},      {3, 3, lib::kKeyCtrlRight, 4, 1},
+      {2, 1, lib::kKeyShiftTab, 4, 1},   {2, 3, lib::kKeyUp, 4, 3},
   };
   for (const auto& c : cases) {
     Board17 b = Parsed();

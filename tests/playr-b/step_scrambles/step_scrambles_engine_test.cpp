@@ -5,7 +5,7 @@
 #include "playr-b/play_b.h"
 #include "playr-b/records_b.h"
 #include "playr-b/step_scrambles/step_scrambles_draw.h"
-#include "shell/frame/suite_keys.h"
+#include "shell/context/suite_keys.h"
 #include "support/screen_probe.h"
 
 namespace playrb_test {
@@ -105,6 +105,28 @@ TEST_F(StepScramblesEngine, CompleteAndGiveFinishThePuzzle) {
   RunB(other, "06", "F7");
   EXPECT_GT(CountColour(503, kTop, 503 + 7 * 16, kTop + 30, 10), 100);
   EXPECT_TRUE(other.Exists(kName + ".PUZ"));
+}
+
+TEST_F(StepScramblesEngine, SolvedTestWaitsForTheEditExceptAfterGiveAndComplete) {
+  std::string typed = SolveScript();
+  typed.erase(typed.rfind("Enter "));  // the last word typed, its edit still on
+  const struct {
+    std::string script;
+    bool solved;
+  } cases[] = {
+      {typed, false},
+      {typed + "Enter", true},
+      {typed + "Left", false},  // Left stays in the word
+      {typed + "F7", true},     // Give judges in edit mode too
+      {"p F6 y", true},         // so does Complete
+      {typed + "F7 Left", true},
+  };
+  for (const auto& c : cases) {
+    PlayDir play;
+    play.WritePuzzle(kName, StemEnds06());
+    EXPECT_EQ(RunB(play, "06", c.script).status, 3) << c.script;
+    EXPECT_EQ(!play.Exists(kName + ".PUZ"), c.solved) << c.script;
+  }
 }
 
 TEST(StepScramblesRefusal, UnplayableRecordIsToldAndTakesTheExitPath) {

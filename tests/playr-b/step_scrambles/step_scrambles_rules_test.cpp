@@ -123,8 +123,7 @@ TEST(StepScramblesCursor, SelectionModeMoves) {
   for (const auto& c : cases) {
     Board06 b = Parsed();
     Cursor06 cursor{c.from, 0, 0};
-    int key = c.key;
-    MoveCursor06(b, cursor, key);
+    EXPECT_EQ(MoveCursor06(b, cursor, c.key), c.key) << "the key goes on as it came";
     EXPECT_EQ(cursor.word, c.to) << "key " << c.key << " from " << c.from;
     EXPECT_FALSE(cursor.Editing());
   }
@@ -135,40 +134,71 @@ TEST(StepScramblesCursor, TabSeeksBlankWordsOneCircleAtMost) {
   for (int k = 1; k <= 12; ++k) b.entries[k][0] = 'X';
   b.entries[9] = std::string(8, ' ');
   Cursor06 c{3, 0, 0};
-  int key = lib::kKeyTab;
-  MoveCursor06(b, c, key);
+  MoveCursor06(b, c, lib::kKeyTab);
   EXPECT_EQ(c.word, 9);
-  key = lib::kKeyShiftTab;
   c.word = 3;
-  MoveCursor06(b, c, key);
+  MoveCursor06(b, c, lib::kKeyShiftTab);
   EXPECT_EQ(c.word, 9);
   b.entries[9][0] = 'X';  // nothing blank: back where it started
   c.word = 3;
-  key = lib::kKeyTab;
-  MoveCursor06(b, c, key);
+  MoveCursor06(b, c, lib::kKeyTab);
   EXPECT_EQ(c.word, 3);
+}
+
+TEST(StepScramblesCursor, EditModeKeysAndTheKeyThatFollows) {
+  // Editing word 5 at position 3 (or word 12): every key to another word ends the edit and goes
+  // on as it came; Left and Right stay in the word; Return ends the edit and is spent.
+  const struct {
+    int from;
+    int key;
+    int to;
+    int editPos;  // 0: the edit has ended
+    int follows;
+  } cases[] = {
+      {5, lib::kKeyUp, 2, 0, lib::kKeyUp},
+      {5, lib::kKeyDown, 8, 0, lib::kKeyDown},
+      {5, lib::kKeyTab, 6, 0, lib::kKeyTab},
+      {5, lib::kKeyShiftTab, 4, 0, lib::kKeyShiftTab},
+      {5, lib::kKeyCtrlLeft, 4, 0, lib::kKeyCtrlLeft},
+      {5, lib::kKeyCtrlRight, 6, 0, lib::kKeyCtrlRight},
+      {5, lib::kKeyCtrlUp, 2, 0, lib::kKeyCtrlUp},
+      {5, lib::kKeyCtrlDown, 11, 0, lib::kKeyCtrlDown},
+      {5, lib::kKeyCtrlHome, 1, 0, lib::kKeyCtrlHome},
+      {5, lib::kKeyCtrlEnd, 12, 0, lib::kKeyCtrlEnd},
+      {5, lib::kKeyLeft, 5, 2, lib::kKeyLeft},
+      {5, lib::kKeyRight, 5, 4, lib::kKeyRight},
+      {5, lib::kKeyHome, 5, 1, lib::kKeyHome},
+      {5, lib::kKeyReturn, 6, 0, 0},
+      {12, lib::kKeyReturn, 1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    Board06 b = Parsed();
+    Cursor06 cursor{c.from, c.from, 3};
+    EXPECT_EQ(MoveCursor06(b, cursor, c.key), c.follows) << "key " << c.key;
+    EXPECT_EQ(cursor.word, c.to) << "key " << c.key;
+    EXPECT_EQ(cursor.editPos, c.editPos) << "key " << c.key;
+    EXPECT_EQ(cursor.Editing(), c.editPos != 0) << "key " << c.key;
+  }
 }
 
 TEST(StepScramblesKeys, TypingEditsAndEndsTheWord) {
   Board06 b = Parsed();
   Cursor06 c;
   b.entries[1] = "XYZ       ";
-  int key = 'p';
-  ApplyKey06(b, c, key);
+  ApplyKey06(b, c, 'p');
   EXPECT_EQ(b.entries[1], "PYZ       ") << "the letter replaces the first; the others stay";
   EXPECT_TRUE(c.Editing());
   EXPECT_EQ(c.editPos, 2);
+  int key = 0;
   for (char ch : std::string("IRATES   ")) {
-    key = ch == ' ' ? lib::kKeySpace : ch;
-    ApplyKey06(b, c, key);
+    key = ApplyKey06(b, c, ch == ' ' ? lib::kKeySpace : ch).key;
   }
   EXPECT_EQ(b.entries[1], "PIRATES   ");
   EXPECT_FALSE(c.Editing()) << "the tenth letter ends the edit";
   EXPECT_EQ(c.word, 2);
   EXPECT_EQ(key, 0);
 
-  key = '[';  // nothing in either mode
-  const KeyResult06 r = ApplyKey06(b, c, key);
+  const KeyResult06 r = ApplyKey06(b, c, '[');  // nothing in either mode
   EXPECT_FALSE(r.redraw);
   EXPECT_EQ(b.entries[2], std::string(9, ' '));
 }
@@ -177,8 +207,7 @@ TEST(StepScramblesKeys, EditModeKeys) {
   Board06 b = Parsed();
   Cursor06 c;
   b.entries[1] = "CAT       ";
-  int key = lib::kKeySpace;  // selection mode: clears and edits
-  ApplyKey06(b, c, key);
+  ApplyKey06(b, c, lib::kKeySpace);  // selection mode: clears and edits
   EXPECT_EQ(b.entries[1], std::string(10, ' '));
   EXPECT_EQ(c.editPos, 1);
 
@@ -198,15 +227,13 @@ TEST(StepScramblesKeys, EditModeKeys) {
   for (const auto& t : cases) {
     b.entries[1] = "CAT       ";
     c = Cursor06{1, 1, t.pos};
-    key = t.key;
-    ApplyKey06(b, c, key);
+    ApplyKey06(b, c, t.key);
     EXPECT_EQ(b.entries[1], t.entry) << "key " << t.key;
     EXPECT_EQ(c.editPos, t.posAfter) << "key " << t.key;
     EXPECT_TRUE(c.Editing());
   }
   c = Cursor06{1, 1, 2};
-  key = lib::kKeyDown;  // leaves edit mode, keeping the word
-  const KeyResult06 r = ApplyKey06(b, c, key);
+  const KeyResult06 r = ApplyKey06(b, c, lib::kKeyDown);  // leaves edit mode, keeping the word
   EXPECT_TRUE(r.editEnded);
   EXPECT_EQ(c.word, 4);
   EXPECT_EQ(c.editPos, 0);

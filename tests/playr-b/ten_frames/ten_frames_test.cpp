@@ -70,79 +70,88 @@ TEST(TenFramesLetters, SparesShareTheGroupAndEveryPositionCounts) {
   EXPECT_EQ(strike.available, "REWOLFNUS");
 
   Cursor12 c{3, 3};
-  int key = 'N';  // the one N is in use: refused
-  EXPECT_FALSE(playrb::TypeLetter12(b, c, key));
-  EXPECT_EQ(key, 'N');
-  key = 'E';
-  EXPECT_TRUE(playrb::TypeLetter12(b, c, key));
+  playrb::LetterResult12 r = playrb::TypeLetter12(b, c, 'N');  // the one N is in use: refused
+  EXPECT_FALSE(r.changed);
+  EXPECT_EQ(r.key, 'N');
+  r = playrb::TypeLetter12(b, c, 'E');
+  EXPECT_TRUE(r.changed);
   EXPECT_EQ(b.entries[3], "RUE     N");
-  EXPECT_EQ(key, lib::kKeyRight);
-  key = 'E';  // the only E is used, but the cursor stands on it: it moves on
-  EXPECT_FALSE(playrb::TypeLetter12(b, c, key));
-  EXPECT_EQ(key, lib::kKeyRight);
+  EXPECT_EQ(r.key, lib::kKeyRight);
+  r = playrb::TypeLetter12(b, c, 'E');  // the only E is used, but the cursor is on it: it moves on
+  EXPECT_FALSE(r.changed);
+  EXPECT_EQ(r.key, lib::kKeyRight);
 }
 
 TEST(TenFramesLetters, AskPlacesOrMovesTheRightLetter) {
   Board12 b = Parsed();
   Cursor12 c{1, 1};
-  int key = 0;
-  EXPECT_TRUE(playrb::AskLetter12(b, c, key));
+  const int ask = lib::kKeyF8;
+  const playrb::LetterResult12 placed = playrb::AskLetter12(b, c, ask);
+  EXPECT_TRUE(placed.changed);
+  EXPECT_EQ(placed.key, lib::kKeyRight);
   EXPECT_EQ(b.entries[1], "S        ");
-  EXPECT_FALSE(playrb::AskLetter12(b, c, key)) << "already right";
+  const playrb::LetterResult12 right = playrb::AskLetter12(b, c, ask);
+  EXPECT_FALSE(right.changed) << "already right";
+  EXPECT_EQ(right.key, ask) << "the cursor stays";
   b.entries[1] = "UNS      ";  // the S is used in the wrong place
   c.pos = 1;
-  EXPECT_TRUE(playrb::AskLetter12(b, c, key));
+  EXPECT_TRUE(playrb::AskLetter12(b, c, ask).changed);
   EXPECT_EQ(b.entries[1], "SN       ");
   // Spares: the letter is taken from where spare 2 holds it wrongly.
   b.entries[2] = "         ";
   b.entries[3] = "SRUNE    ";
   b.entries[1] = "         ";
   c = Cursor12{2, 5};  // FLOWS: position 5 wants the S
-  EXPECT_TRUE(playrb::AskLetter12(b, c, key));
+  EXPECT_TRUE(playrb::AskLetter12(b, c, ask).changed);
   EXPECT_EQ(b.entries[2], "    S    ");
   EXPECT_EQ(b.entries[3], " RUNE    ");
 }
 
 TEST(TenFramesCursor, MovesAndTheBlankBackOff) {
+  // A move to another word or to the word's end spends the key (0) and backs off a blank; the
+  // other keys go on as they came and leave the cursor on a blank.
   const struct {
     int slot, pos, key;
     const char* entryAfter;  // the entry of the slot the cursor lands in
     int toSlot, toPos;
+    int follows;
   } cases[] = {
-      {1, 1, lib::kKeyUp, "         ", 30, 1},
-      {30, 4, lib::kKeyDown, "         ", 1, 1},
-      {1, 5, lib::kKeyReturn, "ABC      ", 2, 3},   // backs off to the last letter
-      {1, 1, lib::kKeyLeft, "         ", 1, 9},
-      {2, 8, lib::kKeyRight, "         ", 2, 1},    // a spare has g - 1 cells
-      {2, 3, lib::kKeyEnd, "ABCD     ", 2, 4},
-      {7, 3, lib::kKeyCtrlHome, "         ", 1, 1},
-      {7, 3, lib::kKeyCtrlEnd, "         ", 30, 1},
-      {4, 3, lib::kKeyTab, "         ", 19, 1},
-      {19, 3, lib::kKeyShiftTab, "         ", 4, 1},
-      {20, 3, lib::kKeyCtrlUp, "         ", 16, 1},
-      {7, 3, lib::kKeyCtrlDown, "         ", 15, 1},
+      {1, 1, lib::kKeyUp, "         ", 30, 1, 0},
+      {5, 4, lib::kKeyUp, "ABCDEFGHI", 4, 4, 0},   // on a letter: the position stays
+      {30, 4, lib::kKeyDown, "         ", 1, 1, 0},
+      {1, 5, lib::kKeyReturn, "ABC      ", 2, 3, 0},   // backs off to the last letter
+      {1, 1, lib::kKeyLeft, "         ", 1, 9, lib::kKeyLeft},
+      {2, 8, lib::kKeyRight, "         ", 2, 1, lib::kKeyRight},    // a spare has g - 1 cells
+      {2, 3, lib::kKeyRight, "         ", 2, 4, lib::kKeyRight},
+      {2, 5, lib::kKeyHome, "         ", 2, 1, lib::kKeyHome},
+      {2, 3, lib::kKeyEnd, "ABCD     ", 2, 4, 0},
+      {7, 3, lib::kKeyCtrlHome, "         ", 1, 1, lib::kKeyCtrlHome},
+      {7, 3, lib::kKeyCtrlEnd, "         ", 30, 1, 0},
+      {7, 3, lib::kKeyCtrlEnd, "ABCDEFGHI", 30, 9, 0},  // position g, past a spare's cells
+      {4, 3, lib::kKeyTab, "         ", 19, 1, lib::kKeyTab},
+      {19, 3, lib::kKeyShiftTab, "         ", 4, 1, lib::kKeyShiftTab},
+      {20, 3, lib::kKeyCtrlLeft, "         ", 5, 1, lib::kKeyCtrlLeft},
+      {5, 3, lib::kKeyCtrlRight, "         ", 20, 1, lib::kKeyCtrlRight},
+      {20, 3, lib::kKeyCtrlUp, "         ", 16, 1, lib::kKeyCtrlUp},
+      {7, 3, lib::kKeyCtrlDown, "         ", 15, 1, lib::kKeyCtrlDown},
   };
   for (const auto& c : cases) {
     Board12 b = Parsed();
     b.entries[c.toSlot] = c.entryAfter;
     Cursor12 cursor{c.slot, c.pos};
-    int key = c.key;
-    playrb::MoveCursor12(b, cursor, key);
+    EXPECT_EQ(playrb::MoveCursor12(b, cursor, c.key), c.follows) << "key " << c.key;
     EXPECT_EQ(cursor.slot, c.toSlot) << "key " << c.key << " from " << c.slot;
     EXPECT_EQ(cursor.pos, c.toPos) << "key " << c.key << " from " << c.slot;
   }
   Board12 b = Parsed();
   b.entries[1] = "SUNFLOWER";
   Cursor12 c{1, 3};
-  int key = lib::kKeyBackspace;
-  playrb::MoveCursor12(b, c, key);
+  playrb::MoveCursor12(b, c, lib::kKeyBackspace);
   EXPECT_EQ(b.entries[1], "SNFLOWER ");
   EXPECT_EQ(c.pos, 2);
-  key = lib::kKeySpace;
-  playrb::MoveCursor12(b, c, key);
+  playrb::MoveCursor12(b, c, lib::kKeySpace);
   EXPECT_EQ(b.entries[1], "S NFLOWER");
-  key = lib::kKeyDel;
-  playrb::MoveCursor12(b, c, key);
+  playrb::MoveCursor12(b, c, lib::kKeyDel);
   EXPECT_EQ(b.entries[1], "SNFLOWER ");
 }
 

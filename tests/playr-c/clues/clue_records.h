@@ -79,4 +79,13 @@ inline std::vector<std::string> Answers08() {
           "HOTEL", "IGLOO", "JOKER", "KNIFE", "LEMON", "MANGO NOTES", "OPERA", "PIZZA"};
 }
 
+// "A" then 16 words, 100 characters: rows of 11 squares, row 1 holds "A" between five pads on
+// each side and row 10 ends on the last letter, so no blank lies between the quotation's ends.
+inline const std::string kQuotationEndToEnd08 =
+    "A ALPHA BRAVO CHARM DELTA EAGLE FABLE GRAPE HOTEL IGLOO JOKER KNIFE LEMON MANGOS NOTES OPERAS PIZZAS";
+inline std::vector<std::string> AnswersEndToEnd08() {
+  return {"A",     "ALPHA", "BRAVO", "CHARM", "DELTA",  "EAGLE", "FABLE",  "GRAPE", "HOTEL",
+          "IGLOO", "JOKER", "KNIFE", "LEMON", "MANGOS", "NOTES", "OPERAS", "PIZZAS"};
+}
+
 }  // namespace playrc_test

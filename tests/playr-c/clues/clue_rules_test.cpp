@@ -57,8 +57,7 @@ TEST(MoveCursorClue, WordListTable) {
   };
   for (const MoveCase& c : cases) {
     ClueCursor cursor{c.area, c.from};
-    int key = c.key;
-    MoveCursorClue(p.board, rules, cursor, key);
+    EXPECT_EQ(MoveCursorClue(p.board, rules, cursor, c.key), c.key) << "from " << c.from;
     EXPECT_EQ(cursor.square, c.to) << "from " << c.from << " key " << c.key;
   }
 }
@@ -96,8 +95,7 @@ TEST(MoveCursorClue, SentenceAreaTable) {
   };
   for (const MoveCase& c : cases) {
     ClueCursor cursor{c.area, c.from};
-    int key = c.key;
-    MoveCursorClue(b, rules, cursor, key);
+    MoveCursorClue(b, rules, cursor, c.key);
     EXPECT_EQ(cursor.square, c.to) << "from " << c.from << " key " << c.key;
   }
 }
@@ -108,18 +106,14 @@ TEST(MoveCursorClue, TabFindsTheNextEmptyLetterOrStays) {
   const SentenceRules rules;
   b.playerWords = {"BA ", "CAB", "T "};
   ClueCursor cursor{1, 1};
-  int key = kKeyTab;
-  MoveCursorClue(b, rules, cursor, key);
+  MoveCursorClue(b, rules, cursor, kKeyTab);
   EXPECT_EQ(cursor.square, 3);
-  key = kKeyTab;
-  MoveCursorClue(b, rules, cursor, key);
+  MoveCursorClue(b, rules, cursor, kKeyTab);
   EXPECT_EQ(cursor.square, 8);
-  key = kKeyShiftTab;
-  MoveCursorClue(b, rules, cursor, key);
+  MoveCursorClue(b, rules, cursor, kKeyShiftTab);
   EXPECT_EQ(cursor.square, 3);
   b.playerWords = {"BAD", "CAB", "TO"};
-  key = kKeyTab;
-  MoveCursorClue(b, rules, cursor, key);
+  MoveCursorClue(b, rules, cursor, kKeyTab);
   EXPECT_EQ(cursor.square, 3);  // nothing empty: stays
 }
 
@@ -165,6 +159,57 @@ TEST(ClueLinks, GiveWordInASentenceWithoutABlankEnds) {
   EXPECT_EQ(p.board.playerWords[0], "GAB");
 }
 
+// The letters of the solution area the player holds, row after row.
+std::string SolutionLetters(const ClueBoard& b) {
+  std::string letters;
+  for (const std::string& row : b.playerRows) {
+    for (char c : row) {
+      if (c >= 'A' && c <= 'Z') letters += c;
+    }
+  }
+  return letters;
+}
+
+// Give Word in the solution area gives the word around the cursor: the walks stop at a blank
+// and at the first and last solution squares; a row end stops neither.
+TEST(ClueLinks, GiveWordInTheSolutionEndsAtBlanksAndAtTheEnds) {
+  const std::string twoLines = "ONE TWO THREE FOUR FIVE SIX SEVEN EIGHT NINE";
+  const std::string twoLineRecord =
+      Record16(twoLines, {{"NOTE", "n"}, {"FIGHTS", "f"}, {"HUE", "h"}, {"VIX", "v"}, {"WR", "w"}});
+  const std::string quotation = Record08(playrc_test::kQuotationEndToEnd08, playrc_test::AnswersEndToEnd08());
+  struct Case {
+    const char* what;
+    const std::string& record;
+    int row, column;
+    const char* given;
+  };
+  const Case cases[] = {
+      {"first word of a sentence", kSmall16, 1, 1, "A"},  // not the last word too
+      {"last word of a sentence", kSmall16, 1, 9, "COT"},  // not the first word too
+      {"middle word", kSmall16, 1, 4, "BAD"},
+      {"first word of two lines", twoLineRecord, 1, 2, "ONE"},
+      {"last word of two lines", twoLineRecord, 2, 18, "NINE"},
+      {"line 1 runs on into line 2", twoLineRecord, 1, 20, "FIVESIX"},
+      {"line 2 runs back into line 1", twoLineRecord, 2, 2, "FIVESIX"},
+      {"first word of a quotation, behind pads", quotation, 1, 6, "A"},
+      {"last word of a quotation", quotation, 10, 11, "PIZZAS"},
+      {"a quotation word across a row end", quotation, 2, 11, "BRAVO"},
+  };
+  for (const Case& c : cases) {
+    ClueBoard b;
+    if (c.record.size() == static_cast<std::size_t>(kRecordSize16)) {
+      b = Sentence(c.record).board;
+    } else {
+      b = Quotation(c.record).board;
+    }
+    const int s = b.RowSquare(c.row, c.column);
+    ASSERT_TRUE(TakesLetter(b, s)) << c.what;
+    GiveWord(b, 2, s);
+    EXPECT_EQ(SolutionLetters(b), c.given) << c.what;
+    EXPECT_EQ(BrokenClueInvariant(b), "") << c.what;
+  }
+}
+
 TEST(ClueSentenceRecord, SplitsSpacingAndRounding) {
   const std::string s42(42, 'A');
   EXPECT_EQ(SplitSentence16(s42).size(), 1u);
@@ -208,6 +253,33 @@ TEST(ClueSentenceRecord, RefusesUnplayableRecords) {
   gap.replace(80, 80, std::string(80, ' '));                                          // slot 1 empty
   EXPECT_FALSE(ParseClueSentence(gap, p));
   EXPECT_TRUE(ParseClueSentence(Record16("AB", {{"AB", "x"}}), p));
+}
+
+// Every sentence character but a blank is numbered and waits for a typed letter: one that no
+// key enters would leave the sentence unfinished for good, so the record is refused.
+TEST(ClueSentenceRecord, RefusesSentencesWithCharactersNoKeyEnters) {
+  const std::vector<std::pair<std::string, std::string>> words = {{"BAD", "b"}, {"CAB", "c"}};
+  struct Case {
+    std::string sentence;
+    bool plays;
+  };
+  const Case cases[] = {
+      {"A BAD CAB", true},
+      {"A  BAD CAB", true},                       // two blanks between words
+      {std::string("A BAD CAB\0\0", 11), true},   // NUL after the sentence pads it
+      {"A B0D CAB", false},                       // the quotations' pad character
+      {"A BAD CAB~", false},
+      {"A BAD-CAB", false},                       // no hyphen in a sentence
+      {"A BAD CAB.", false},
+      {"A BAD CAB 7", false},
+      {"A bAD CAB", false},                       // typed letters are capitals
+      {std::string("A BAD\0CAB", 9), false},      // NUL inside
+      {"A BAD CAB \xC9", false},
+  };
+  for (const Case& c : cases) {
+    ClueSentence p;
+    EXPECT_EQ(ParseClueSentence(Record16(c.sentence, words), p), c.plays) << c.sentence;
+  }
 }
 
 TEST(ClueSentenceRecord, SaveBytesRoundTripAndNulReadsBlank) {
@@ -280,6 +352,32 @@ TEST(ClueQuotationRecord, LinksHyphensAndRefusals) {
   EXPECT_FALSE(ParseClueQuotation(wrongLink, q));
 }
 
+// Each clue is drawn as its first 47 characters, a blank, then the full stops that lead to
+// the letter boxes.
+TEST(ClueQuotationRecord, CluesAreCutTo47AndTheLeaderFollowsABlank) {
+  const std::string c46 = "Something said in forty-six characters exactly";
+  ASSERT_EQ(c46.size(), 46u);
+  struct Case {
+    std::string clue;
+    std::string drawn;
+  };
+  const Case cases[] = {
+      {"Making very little noise", "Making very little noise " + std::string(22, '.')},
+      {c46, c46 + " "},
+      {c46 + "!", c46 + "!"},
+      {c46 + "!?", c46 + "!"},  // a 48-character clue loses its last character
+  };
+  std::string record = Record08(playrc_test::kQuotation08, playrc_test::Answers08());
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    record.replace(2208 + 112 * i + 64, 48, playrc_test::Fit(cases[i].clue, 48));
+  }
+  const ClueQuotation p = Quotation(record);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(p.board.clues[i], cases[i].drawn) << cases[i].clue;
+  }
+  EXPECT_EQ(p.layout.words.clueWidth, 48);  // the longest clue as the record holds it
+}
+
 TEST(ClueQuotationRecord, HyphenSurvivesLoadCompleteAndGiveWord) {
   ClueQuotation p = Quotation(Record08(playrc_test::kQuotation08, playrc_test::Answers08()));
   ClueBoard& b = p.board;
@@ -340,8 +438,7 @@ TEST(MoveCursorClue, QuotationTable) {
   };
   for (const MoveCase& c : cases) {
     ClueCursor cursor{c.area, c.from};
-    int key = c.key;
-    MoveCursorClue(b, rules, cursor, key);
+    MoveCursorClue(b, rules, cursor, c.key);
     EXPECT_EQ(cursor.square, c.to) << "from " << c.from << " key " << c.key;
   }
 }
@@ -350,10 +447,9 @@ TEST(MoveCursorClue, BackspaceOverAnAnswerBlankBecomesLeft) {
   ClueQuotation p = Quotation(Record08(playrc_test::kQuotation08, playrc_test::Answers08()));
   const QuotationRules rules(p.layout.pad);
   ClueCursor cursor{1, p.board.WordSquare(13, 7)};
-  int key = kKeyBackspace;
-  MoveCursorClue(p.board, rules, cursor, key);
+  // Left follows: nothing is erased after a slide.
+  EXPECT_EQ(MoveCursorClue(p.board, rules, cursor, kKeyBackspace), kKeyLeft);
   EXPECT_EQ(cursor.square, p.board.WordSquare(13, 5));
-  EXPECT_EQ(key, kKeyLeft);  // nothing is erased after a slide
 }
 
 // Searches that once never ended: a quotation without a blank, a column without a letter.
@@ -365,8 +461,7 @@ TEST(MoveCursorClue, SearchesEndAfterOneCircle) {
   const QuotationRules rules(solid.layout.pad);
   for (int key : {kKeyCtrlRight, kKeyCtrlLeft}) {
     ClueCursor cursor{2, solid.board.RowSquare(4, 4)};
-    int k = key;
-    MoveCursorClue(solid.board, rules, cursor, k);
+    MoveCursorClue(solid.board, rules, cursor, key);
     EXPECT_EQ(cursor.square, solid.board.RowSquare(4, 4)) << key;
   }
 
@@ -382,8 +477,7 @@ TEST(MoveCursorClue, SearchesEndAfterOneCircle) {
   ASSERT_EQ(columns.layout.rowLength, 10);
   for (int key : {kKeyUp, kKeyDown}) {
     ClueCursor cursor{2, columns.board.RowSquare(3, 10)};  // a square that takes no letter
-    int k = key;
-    MoveCursorClue(columns.board, QuotationRules(columns.layout.pad), cursor, k);
+    MoveCursorClue(columns.board, QuotationRules(columns.layout.pad), cursor, key);
     EXPECT_EQ(cursor.square, columns.board.RowSquare(3, 10)) << key;
   }
 }

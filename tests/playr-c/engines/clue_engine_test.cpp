@@ -89,6 +89,98 @@ TEST(ClueSentenceEngine, SpaceBlanksAndMovesDelStaysF7MovesToTheNextWord) {
   EXPECT_EQ(engine.Cursor().square, 4);
 }
 
+// One key from square 1 of a fresh board: what the verb wrote, whether it says it changed the
+// board, and where the key it hands on takes the cursor.
+TEST(ClueSentenceEngine, EachVerbHandsOnTheKeyThatMovesTheCursor) {
+  struct Case {
+    int key;
+    const char* word1;
+    bool changed;
+    int square;
+  };
+  const Case cases[] = {
+      {'b', "B  ", true, 2},            // a letter, then Right
+      {'[', "   ", true, 2},            // "[" acts as Space
+      {lib::kKeySpace, "   ", true, 2},
+      {lib::kKeyF8, "B  ", true, 2},    // the letter given, then Right
+      {lib::kKeyF7, "BAD", true, 4},    // the word given, then on as Return
+      {lib::kKeyReturn, "   ", false, 4},  // the next word
+      {lib::kKeyDel, "   ", true, 1},   // blanks and stays
+      {lib::kKeyIns, "   ", true, 1},
+      {'1', "   ", false, 1},           // no entry, no move
+      {lib::kKeyPgDn, "   ", false, 11},  // to the linked square of the sentence
+  };
+  for (const Case& c : cases) {
+    testsupport::EngineHarness h(playrc::ProgramC(), playrc::kClueSentenceRow, "16", kSmall16);
+    auto& engine = dynamic_cast<playrc::ClueEngine&>(h.engine());
+    EXPECT_EQ(h.Key(c.key), shell::FrameAction::kContinue) << c.key;
+    EXPECT_EQ(engine.Board().playerWords[0], c.word1) << c.key;
+    EXPECT_EQ(h.pass().changed, c.changed) << c.key;
+    EXPECT_EQ(engine.Cursor().square, c.square) << c.key;
+  }
+}
+
+// F7 in the solution area gives the word at the cursor only: the first word of the solution
+// does not bring the last with it, nor the last the first.
+TEST(ClueEngines, GiveWordInTheSolutionAreaStopsAtItsEnds) {
+  const std::string quotation =
+      Record08(playrc_test::kQuotationEndToEnd08, playrc_test::AnswersEndToEnd08());
+  struct Case {
+    const shell::EngineRow& row;
+    const char* type;
+    const std::string& record;
+    int end;            // Ctrl-Home or Ctrl-End after Page-Down
+    const char* given;  // the solution's letters afterwards, row after row
+  };
+  const Case cases[] = {
+      {playrc::kClueSentenceRow, "16", kSmall16, lib::kKeyCtrlHome, "A"},
+      {playrc::kClueSentenceRow, "16", kSmall16, lib::kKeyCtrlEnd, "COT"},
+      {playrc::kClueQuotationRow, "08", quotation, lib::kKeyCtrlHome, "A"},
+      {playrc::kClueQuotationRow, "08", quotation, lib::kKeyCtrlEnd, "PIZZAS"},
+  };
+  for (const Case& c : cases) {
+    testsupport::EngineHarness h(playrc::ProgramC(), c.row, c.type, c.record);
+    ASSERT_TRUE(h.Parsed()) << c.type;
+    for (int key : {lib::kKeyPgDn, c.end, lib::kKeyF7}) h.Key(key);
+    std::string letters;
+    for (const std::string& row : dynamic_cast<const playrc::ClueEngine&>(h.engine()).Board().playerRows) {
+      for (char ch : row) {
+        if (ch >= 'A' && ch <= 'Z') letters += ch;
+      }
+    }
+    EXPECT_EQ(letters, c.given) << c.type << " key " << c.end;
+  }
+}
+
+// The help window's topic list, which it draws in the font registered when it opens.
+std::vector<int> TopicPanel() {
+  std::vector<int> panel;
+  for (int y = 0; y <= 500; ++y) {
+    for (int x = 0; x <= 255; ++x) panel.push_back(Pixel(x, y));
+  }
+  return panel;
+}
+
+// In play the topics are in FontB. The solved banner leaves FontA, so help on the solved
+// state's first key lists them in FontA; every later key of the solved state takes FontB again.
+TEST(ClueSentenceEngine, HelpInTheSolvedStateListsItsTopicsInFontBAfterTheFirstKey) {
+  PlayDir dir;
+  dir.WritePuzzle("161SMALL", kSmall16);
+  ASSERT_EQ(PlayC(dir, "F1", "16").status, 3);  // the script ends with help open
+  const std::vector<int> inPlay = TopicPanel();
+  struct Case {
+    const char* afterSolving;
+    bool asInPlay;
+  };
+  for (const Case& c : {Case{"F1", false}, Case{"x F1", true}, Case{"F1 F1 F1", true}}) {
+    PlayDir solved;
+    solved.WritePuzzle("161SMALL", kSmall16);
+    ASSERT_EQ(PlayC(solved, std::string("b a d c a b t o ") + c.afterSolving, "16").status, 3);
+    ASSERT_FALSE(solved.Exists("161SMALL.PUZ"));
+    EXPECT_EQ(TopicPanel() == inPlay, c.asInPlay) << c.afterSolving;
+  }
+}
+
 TEST(ClueQuotationEngine, FreshSaveKeepsItsFirstBytesNul) {
   PlayDir dir;
   const std::string record = Record08(playrc_test::kQuotation08, playrc_test::Answers08());
@@ -100,7 +192,7 @@ TEST(ClueQuotationEngine, FreshSaveKeepsItsFirstBytesNul) {
   EXPECT_EQ(save.substr(2208, 112), "AL" + std::string(110, ' '));
   EXPECT_EQ(save.substr(2208 + 112 * 15), std::string(112 * 21, ' '));
   // Read back, the quotation is rebuilt from the words: A and L stand in row 1.
-  EXPECT_EQ(PlayC(dir, "Ctrl-PgDn PgDn F2", "08").status, 3);
+  EXPECT_EQ(PlayC(dir, "C-PgDn PgDn F2", "08").status, 3);
   EXPECT_EQ(PlayDir::ReadFile(dir.play() / "081QUOTE.SAV")->substr(2208, 2), "AL");
 }
 
@@ -124,6 +216,15 @@ TEST(ClueQuotationEngine, UnplayableRecordIsRefusedAndTheProgramLeaves) {
   const platform::ProgramEnd end = PlayC(dir, "Space", "08");
   EXPECT_EQ(end.program, "CPU.EXE");
   EXPECT_TRUE(dir.Exists("081SHORT.PUZ"));
+}
+
+// A sentence square that no key can fill: the record is refused and the program leaves.
+TEST(ClueSentenceEngine, SentenceWithACharacterNoKeyEntersIsRefused) {
+  PlayDir dir;
+  dir.WritePuzzle("161PADS", Record16("A B0D COT", {{"BAD", "b"}, {"CAB", "c"}, {"TO", "t"}}));
+  const platform::ProgramEnd end = PlayC(dir, "Space", "16");
+  EXPECT_EQ(end.program, "CPU.EXE");
+  EXPECT_TRUE(dir.Exists("161PADS.PUZ"));
 }
 
 TEST(ProgramC, DispatchesItsFourCodesAndLeavesOnAnyOther) {

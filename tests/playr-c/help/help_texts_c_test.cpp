@@ -110,6 +110,8 @@ std::vector<std::uint8_t> Shot() {
   return {p, p + platform::kScreenWidth * platform::kScreenHeight};
 }
 
+// The engine draws on after help as it did before: the screen, its font (FontB for the clue
+// types, FontA for Lone Tiles), the advance and the colours are as help found them.
 TEST(HelpC, F1InARunningPuzzleLeavesTheScreenAndTheFontsAsTheEngineWantsThem) {
   playra_test::PlayDir dir;
   dir.WritePuzzle("161SMALL", playrc_test::Record16("A BAD COT", {{"BAD", "b"}, {"CAB", "c"}, {"TO", "t"}}));
@@ -117,19 +119,23 @@ TEST(HelpC, F1InARunningPuzzleLeavesTheScreenAndTheFontsAsTheEngineWantsThem) {
   struct Case {
     const char* type;
     int rows;
-    int advance;  // half the cell width: the boxes of the word list, the squares of the grid
   };
-  for (const Case& c : {Case{"16", shell::kFontBRows, 11}, Case{"05", shell::kFontARows, 20}}) {
+  for (const Case& c : {Case{"16", shell::kFontBRows}, Case{"05", shell::kFontARows}}) {
     const std::string tail = playra_test::TailFor(c.type);
     ASSERT_EQ(dir.Run(playrc::ProgramC(), "b", tail).status, 3);
     const std::vector<std::uint8_t> before = Shot();
+    const lib::GfxDrawing drawing = lib::GfxKeepDrawing();
+    ASSERT_EQ(drawing.fontRows, c.rows) << c.type;
     ASSERT_EQ(dir.Run(playrc::ProgramC(), "b F1 Down", tail).status, 3);
     EXPECT_NE(Shot(), before);
     for (const char* keys : {"b F1 Down PgDn PgDn F1", "b A-H Esc"}) {
       ASSERT_EQ(dir.Run(playrc::ProgramC(), keys, tail).status, 3);
       EXPECT_TRUE(Shot() == before) << c.type << " " << keys;
-      EXPECT_EQ(lib::GfxGetState().fontRows, c.rows) << c.type;
-      EXPECT_EQ(lib::GfxGetState().advance, c.advance) << c.type;
+      const lib::GfxDrawing after = lib::GfxKeepDrawing();
+      EXPECT_EQ(after.fontRows, c.rows) << c.type;
+      EXPECT_TRUE(after.font == drawing.font) << c.type << " " << keys;
+      EXPECT_EQ(after.advance, drawing.advance) << c.type << " " << keys;
+      EXPECT_EQ(after.colors, drawing.colors) << c.type << " " << keys;
     }
   }
 }

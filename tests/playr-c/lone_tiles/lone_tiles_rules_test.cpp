@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "lib/keyboard.h"
 #include "lone_tiles_records.h"
@@ -164,9 +165,12 @@ TEST(MoveCursor05, TableAndBoundedSlides) {
   };
   for (const Case& c : cases) {
     int cursor = c.from;
-    int key = c.key;
-    MoveCursor05(g, key, cursor);
+    const std::optional<int> follows = MoveCursor05(g, c.key, cursor);
     EXPECT_EQ(cursor, c.to) << c.from << " " << c.key;
+    // Every movement key goes on as itself but Ctrl-End, which goes on as Left; 'x' moves nothing.
+    const std::optional<int> expected =
+        c.key == 'x' ? std::nullopt : std::optional<int>(c.key == kKeyCtrlEnd ? kKeyLeft : c.key);
+    EXPECT_EQ(follows, expected) << c.key;
   }
 
   // Column 1 shaded from top to bottom, and the last square: Home, Ctrl-Up and the rest go
@@ -177,17 +181,48 @@ TEST(MoveCursor05, TableAndBoundedSlides) {
   LoneTiles s = Game(shaded);
   for (int key : {kKeyHome, kKeyCtrlUp, kKeyCtrlDown, kKeyCtrlHome, kKeyCtrlLeft, kKeyCtrlRight, kKeyUp}) {
     int cursor = key == kKeyUp ? 10 : 37;
-    int k = key;
-    MoveCursor05(s, k, cursor);
-    SlideCursor05(s, k, cursor);
+    MoveCursor05(s, key, cursor);
+    SlideCursor05(s, key, cursor);
     EXPECT_TRUE(TakesLetter05(s, cursor)) << key;
     EXPECT_EQ((cursor - 1) % 9 + 1, 2) << key;
   }
   int cursor = 40;
-  int key = kKeyCtrlEnd;
-  MoveCursor05(s, key, cursor);
-  SlideCursor05(s, key, cursor);
+  const std::optional<int> follows = MoveCursor05(s, kKeyCtrlEnd, cursor);
+  ASSERT_EQ(follows, kKeyLeft);
+  SlideCursor05(s, *follows, cursor);
   EXPECT_EQ(cursor, 80);
+}
+
+// A jump onto a shaded square as the engine makes it: the move, then the slide with the key
+// that follows. Ctrl-Left and Ctrl-Right jump again, to the first square of the next row, one
+// circle of the rows at most; Home goes on right and End left, as before.
+TEST(SlideCursor05, JumpsOntoAShadedSquare) {
+  std::vector<int> firstColumn;
+  for (int r = 0; r < 9; ++r) firstColumn.push_back(9 * r + 1);
+  struct Case {
+    const char* what;
+    std::vector<int> shaded;
+    int from, key, to;
+  };
+  const Case cases[] = {
+      {"Ctrl-Left onto row 7: row 6", {55, 73}, 68, kKeyCtrlLeft, 46},
+      {"Ctrl-Left onto rows 7 and 6: row 5", {46, 55}, 68, kKeyCtrlLeft, 37},
+      {"Ctrl-Left from the top row onto row 9: row 8", {55, 73}, 5, kKeyCtrlLeft, 64},
+      {"Ctrl-Right onto row 7: row 8", {55, 73}, 50, kKeyCtrlRight, 64},
+      {"Ctrl-Right onto row 9: round to row 1", {55, 73}, 68, kKeyCtrlRight, 1},
+      {"Ctrl-Left, every row shaded at its start: right after one circle", firstColumn, 40, kKeyCtrlLeft, 29},
+      {"Ctrl-Right, every row shaded at its start: right after one circle", firstColumn, 40, kKeyCtrlRight, 47},
+      {"Home onto a shaded first square: right", {55}, 59, kKeyHome, 56},
+      {"End onto a shaded last square: left", {63}, 59, kKeyEnd, 62},
+  };
+  for (const Case& c : cases) {
+    const LoneTiles g = Game(c.shaded);
+    int cursor = c.from;
+    const std::optional<int> follows = MoveCursor05(g, c.key, cursor);
+    ASSERT_TRUE(follows) << c.what;
+    SlideCursor05(g, SlideKey05(*follows), cursor);
+    EXPECT_EQ(cursor, c.to) << c.what;
+  }
 }
 
 TEST(LoneTilesRecord, GridSizeAndRefusals) {
@@ -239,7 +274,7 @@ TEST(LoneTilesRecord, SaveBytesAndTheDrawComesBack) {
 
   LoneTiles back;
   ASSERT_TRUE(ParseLoneTiles(record, back));
-  ApplyLoneTilesSave(save, back);
+  ASSERT_TRUE(ApplyLoneTilesSave(save, back));
   EXPECT_EQ(back.draw, "CSDOGEACSDOGEA");  // what the player held, not the last seven drawn
   EXPECT_EQ(back.score, 300);
   EXPECT_EQ(back.At(back.grid, 42), ' ');
@@ -249,9 +284,38 @@ TEST(LoneTilesRecord, SaveBytesAndTheDrawComesBack) {
   std::string older = save;
   older.replace(98, 7, std::string(7, '\0'));
   older[242 + 50] = '\0';  // NUL in the grid reads as blank
-  ApplyLoneTilesSave(older, back);
+  ASSERT_TRUE(ApplyLoneTilesSave(older, back));
   EXPECT_EQ(back.draw, "TSDOGEATSDOGEA");
   EXPECT_EQ(back.At(back.grid, 51), ' ');
+}
+
+// A finished game packs the player's final position with a draw that holds letters, so the
+// save reads back as a game and packs the same; also when the letters drawn last are blanks
+// inside the sequence.
+TEST(LoneTilesRecord, AFinishedGamePacksASaveThatReadsBack) {
+  struct Case {
+    const char* what;
+    std::string letters;
+    std::string draw;  // the draw the save holds
+  };
+  const Case cases[] = {
+      {"the sequence used up", "CATSDOG", "CATSDOG"},
+      {"blanks drawn last", "CATSDOG       X", "CATSDOG"},
+  };
+  for (const Case& c : cases) {
+    const std::string record = Record05(c.letters, 5);
+    LoneTiles g;
+    ASSERT_TRUE(ParseLoneTiles(record, g)) << c.what;
+    ScratchDraw05(g);  // the draw comes out empty: the game is over
+    ASSERT_TRUE(EndChecks05(g)) << c.what;
+    EndGame05(g);
+    const std::string save = PackLoneTilesSave(g);
+    EXPECT_EQ(save.substr(98, 7), c.draw) << c.what;
+    LoneTiles back;
+    ASSERT_TRUE(ParseLoneTiles(record, back)) << c.what;
+    EXPECT_TRUE(ApplyLoneTilesSave(save, back)) << c.what;
+    EXPECT_EQ(PackLoneTilesSave(back), save) << c.what;
+  }
 }
 
 }  // namespace

@@ -106,6 +106,41 @@ TEST(BlockTotalsRules, GiveAskCompleteAndTheSolvedTest) {
   EXPECT_EQ(Evaluate01(b), shell::SolvedState::kSolved);
 }
 
+// Groups of 017STEPS: across 6-7, 10-12, 15-16; down 6-10, 7-11-15, 12-16.
+TEST(BlockTotalsRules, CursorKeysAndTheKeyThatFollows) {
+  BlockTotals b;
+  ASSERT_TRUE(ParseBlockTotals(Sample("017STEPS.PUZ"), b));
+  EnterDigit01(b, 7, '8');
+  struct Case {
+    int key;
+    int from;
+    int to;
+    int follows;
+  };
+  const Case cases[] = {
+      {lib::kKeyTab, 6, 10, lib::kKeyAltRight},       // the next empty box; 7 is filled
+      {lib::kKeyShiftTab, 6, 16, lib::kKeyAltLeft},   // back round to the last
+      {lib::kKeyAltRight, 16, 6, lib::kKeyAltRight},
+      {lib::kKeyReturn, 7, 10, lib::kKeyReturn},      // the next group start, either direction
+      {lib::kKeyReturn, 16, 6, lib::kKeyReturn},
+      {lib::kKeyCtrlDown, 7, 12, lib::kKeyCtrlDown},  // down groups only
+      {lib::kKeyCtrlLeft, 10, 6, lib::kKeyCtrlLeft},
+      {lib::kKeyHome, 12, 10, lib::kKeyRight},        // column 2
+      {lib::kKeyPgUp, 15, 7, lib::kKeyDown},          // row 2
+      {lib::kKeyRight, 7, 8, lib::kKeyRight},         // a sum cell: the slide goes on from there
+      {'5', 6, 6, '5'},
+  };
+  for (const Case& c : cases) {
+    int cell = c.from;
+    EXPECT_EQ(MoveCursor01(b, c.key, cell), c.follows) << c.key << " from " << c.from;
+    EXPECT_EQ(cell, c.to) << c.key << " from " << c.from;
+  }
+  for (int k : {6, 10, 11, 12, 15, 16}) EnterDigit01(b, k, '1');
+  int cell = 11;
+  EXPECT_EQ(MoveCursor01(b, lib::kKeyTab, cell), lib::kKeyAltRight);
+  EXPECT_EQ(cell, 11);  // a full grid: Tab leaves the cursor where it is
+}
+
 class BlockTotalsScreen : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -2,6 +2,7 @@
 // list, the entry step with its two checks, word matches and the give commands.
 #include <gtest/gtest.h>
 
+#include "lib/keyboard.h"
 #include "playr-d/fit_in/fit_in_layout.h"
 #include "playr-d/fit_in/fit_in_rules.h"
 #include "playr-d/playr_d_test.h"
@@ -139,6 +140,38 @@ TEST_F(PlanetRules, GiveAnswerGivesBothWordsThroughACrossing) {
   EXPECT_EQ(Status("PAST"), kWordPlaced);
   EXPECT_TRUE(boxes[7].erased);  // PAST's A, written over the Z
   EXPECT_EQ(p.Player(7), 'A');
+}
+
+// Cells: PLANET 1..6, A#R#G# 7..12, S#C#G# 13..18, TO#### 19..24. Word starts: PLANET and
+// PAST at 1, ARC at 3, EGG at 5, TO at 19.
+TEST_F(PlanetRules, CursorKeysMoveByBoxThenByWordAndHandOnTheKeyThatFollows) {
+  for (int n = 0; n < p.WordCount(); ++n) {
+    const std::size_t i = static_cast<std::size_t>(n);
+    if (p.listed[i] == "ARC") p.status[i] = kWordPlaced;
+  }
+  struct Case {
+    int key;
+    int from;
+    int to;
+    int follows;
+  };
+  const Case cases[] = {
+      {lib::kKeyReturn, 1, 5, lib::kKeyReturn},         // ARC is placed: EGG is next
+      {lib::kKeyReturn, 5, 19, lib::kKeyReturn},
+      {lib::kKeyCtrlRight, 1, 19, lib::kKeyCtrlRight},  // across words only
+      {lib::kKeyCtrlDown, 5, 1, lib::kKeyCtrlDown},     // wraps to PAST
+      {lib::kKeyAltRight, 1, 2, lib::kKeyAltRight},     // the next empty box
+      {lib::kKeyUp, 1, 19, lib::kKeyUp},
+      {lib::kKeyCtrlHome, 9, 1, lib::kKeyRight},
+      {lib::kKeyCtrlEnd, 9, 24, lib::kKeyLeft},
+      {lib::kKeyHome, 3, 3, lib::kKeyHome},             // no jumps in these types
+      {lib::kKeyF8, 3, 3, lib::kKeyF8},
+  };
+  for (const Case& c : cases) {
+    int cell = c.from;
+    EXPECT_EQ(MoveCursor02(p, c.key, cell), c.follows) << c.key << " from " << c.from;
+    EXPECT_EQ(cell, c.to) << c.key << " from " << c.from;
+  }
 }
 
 TEST(FitInSave, RoundTripAndWhatABoxCanHold) {

@@ -4,11 +4,14 @@
 
 #include <array>
 
+#include "lib/gfx/colours.h"
 #include "lib/keyboard.h"
+#include "playr-d/fit_in_letters/letters_draw.h"
 #include "playr-d/fit_in_letters/letters_play.h"
 #include "playr-d/fit_in_letters/letters_rules.h"
 #include "playr-d/playr_d_test.h"
 #include "shell/frame/command_codes.h"
+#include "support/screen_probe.h"
 
 namespace {
 
@@ -120,20 +123,56 @@ TEST_F(FrostLetters, GiveNextLetterAndItsTargets) {
 }
 
 TEST_F(FrostLetters, CheckSolvedAndComplete) {
-  int key = 0;
-  EXPECT_EQ(CheckSolved19(p, key), 1);
+  EXPECT_EQ(CheckSolved19(p).status, 1);
+  EXPECT_FALSE(CheckSolved19(p).wrong);
   PlaceTypedLetter19(p, 2, 'G', paint);
   PlaceTypedLetter19(p, 5, 'C', paint);
   for (auto [c, l] : std::array<std::pair<int, char>, 3>{{{14, 'D'}, {16, 'S'}, {28, 'R'}}}) {
     PlaceTypedLetter19(p, c, l, paint);
   }
-  EXPECT_EQ(CheckSolved19(p, key), 1);  // one row differs
-  EXPECT_EQ(key, shell::CMD_CHECK);
+  EXPECT_EQ(CheckSolved19(p).status, 1);  // one row differs
+  EXPECT_TRUE(CheckSolved19(p).wrong);
   EXPECT_EQ(WrongBoxes19(p), (std::vector<int>{2, 5}));
   Complete19(p, paint);
   EXPECT_EQ(paint.paused, 2 * 3);
-  key = 0;
-  EXPECT_EQ(CheckSolved19(p, key), kLettersSolved);
+  EXPECT_EQ(CheckSolved19(p).status, kLettersSolved);
+  EXPECT_FALSE(CheckSolved19(p).wrong);
+}
+
+// Open boxes 2, 5, 14, 16, 28 of the 5 x 6 grid.
+TEST_F(FrostLetters, CursorKeysMapThenMoveAndHandOnTheKeyThatFollows) {
+  struct Case {
+    int key;
+    int from;
+    int to;
+    int follows;
+  };
+  const Case cases[] = {
+      {lib::kKeyReturn, 2, 5, lib::kKeyTab},        // the next empty box
+      {lib::kKeyAltRight, 2, 5, lib::kKeyTab},
+      {lib::kKeyAltDown, 28, 2, lib::kKeyTab},      // wraps
+      {lib::kKeyAltLeft, 5, 2, lib::kKeyShiftTab},
+      {lib::kKeyAltUp, 2, 28, lib::kKeyShiftTab},
+      {lib::kKeyCtrlLeft, 16, 13, lib::kKeyRight},  // the row's first cell, then on to the right
+      {lib::kKeyCtrlRight, 14, 18, lib::kKeyLeft},  // its last cell, then on to the left
+      {lib::kKeyCtrlUp, 16, 4, lib::kKeyDown},      // row 1
+      {lib::kKeyCtrlDown, 4, 28, lib::kKeyUp},      // the last row
+      {lib::kKeyBackspace, 5, 4, lib::kKeyBackspace},
+      {shell::CMD_CHECK, 5, 5, shell::CMD_CHECK},   // a wrong full grid holds the cursor
+  };
+  for (const Case& c : cases) {
+    int cell = c.from;
+    EXPECT_EQ(MoveCursor19(p, c.key, cell), c.follows) << c.key << " from " << c.from;
+    EXPECT_EQ(cell, c.to) << c.key << " from " << c.from;
+  }
+  PlaceTypedLetter19(p, 5, 'G', paint);
+  int cell = 2;
+  MoveCursor19(p, lib::kKeyTab, cell);
+  EXPECT_EQ(cell, 14);  // a box holding a letter is passed over
+  const std::array<std::pair<int, char>, 4> rest{{{2, 'C'}, {14, 'D'}, {16, 'S'}, {28, 'R'}}};
+  for (auto [c, l] : rest) PlaceTypedLetter19(p, c, l, paint);
+  MoveCursor19(p, lib::kKeyReturn, cell);
+  EXPECT_EQ(cell, 14);  // a full grid: the cursor stays
 }
 
 TEST_F(FrostLetters, SaveRoundTripAndDamagedStatuses) {
@@ -180,8 +219,7 @@ TEST(FitInLettersSamples, EverySampleParsesAndCompleteSolvesIt) {
     ASSERT_TRUE(ParseFitInLetters(s.record, p)) << s.name;
     RecordingPainter paint;
     Complete19(p, paint);
-    int key = 0;
-    EXPECT_EQ(CheckSolved19(p, key), kLettersSolved) << s.name;
+    EXPECT_EQ(CheckSolved19(p).status, kLettersSolved) << s.name;
   }
 }
 
@@ -199,6 +237,31 @@ TEST(FitInLettersEngine, ATypedLetterMovesOnAndAMissingOneIsTold) {
   h.Key(lib::kKeyDel);   // the G goes back
   EXPECT_EQ(h.engine().PackSave().substr(0, 6), "ICEA E");
   EXPECT_EQ(h.engine().PackSave().substr(964, 2), "15");
+}
+
+// The last letter placed wrongly: every wrong letter turns red at once and the cursor stays
+// (the next slide follows Show Errors); a letter given back shows nothing.
+TEST(FitInLettersEngine, AFullButWrongGridShowsItsErrorsAndHoldsTheCursor) {
+  auto h = playrd_test::Harness(kFitInLettersRow, "19", Sample("192FROST.PUZ"));
+  ASSERT_TRUE(h.Parsed());
+  FitInLetters p;
+  ASSERT_TRUE(ParseFitInLetters(Sample("192FROST.PUZ"), p));
+  const LettersScreen s = LayOutLetters19(p);
+  const auto redIn = [&s](int row, int col) {
+    const int x = s.grid.X(row, col);
+    const int y = s.grid.Y(row);
+    return playra_test::CountColour(x - 3, y - 1, x + 16, y + 23, lib::colour::kLightRed);
+  };
+  for (char l : {'g', 'c', 'd', 's'}) h.Key(l);  // G and C swapped; on from box to box
+  EXPECT_EQ(redIn(1, 2), 0);
+  EXPECT_EQ(h.Key('r'), shell::FrameAction::kContinue);
+  EXPECT_GT(redIn(1, 2), 20);
+  EXPECT_GT(redIn(1, 5), 20);
+  EXPECT_EQ(redIn(3, 2), 0);  // D is right
+  EXPECT_EQ(h.pass().slideKey, shell::CMD_CHECK);
+  h.Key(lib::kKeyDel);  // the cursor stayed on R: it goes back
+  EXPECT_EQ(h.engine().PackSave().substr(160 + 3, 1), " ");
+  EXPECT_EQ(h.pass().slideKey, lib::kKeyDel);
 }
 
 }  // namespace

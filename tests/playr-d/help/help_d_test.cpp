@@ -8,6 +8,7 @@
 #include "lib/keyboard.h"
 #include "playr-d/block_totals/block_totals_play.h"
 #include "playr-d/fit_in/fit_in_play.h"
+#include "playr-d/fit_in_letters/letters_play.h"
 #include "playr-d/help/help_texts_d.h"
 #include "playr-d/playr_d_test.h"
 #include "shell/help/help_book.h"
@@ -74,8 +75,8 @@ TEST(HelpD, PageKeysClampWithinTheTopicAndUpWrapsToTheLast) {
   EXPECT_EQ(shell::HelpApplyKey(book, "02", at, lib::kKeyEsc), shell::HelpKeyEffect::kLeave);
 }
 
-// F1 in a running puzzle: the screen comes back exactly; Fit-In keeps FontB at an advance of
-// 11, Block Totals gets FontA at 18.
+// F1 in a running puzzle: the screen comes back exactly, and so do the engine's font (FontB
+// for the Fit-In types, FontA for Block Totals), its advance and its colours.
 std::vector<int> Screen() {
   std::vector<int> pixels;
   for (int y = 0; y <= 767; ++y) {
@@ -89,24 +90,31 @@ TEST(HelpD, F1InsideARunningPuzzleRestoresTheScreenAndTheEnginesFont) {
     const shell::EngineRow* row;
     const char* type;
     const char* sample;
+    int key;  // the digit sets Block Totals' advance to 18
     int rows;
-    int advance;
   };
   const Case cases[] = {
-      {&playrd::kFitInRow, "02", "022PLNET.PUZ", shell::kFontBRows, 11},
-      {&playrd::kBlockTotalsRow, "01", "017STEPS.PUZ", shell::kFontARows, 18},
+      {&playrd::kFitInRow, "02", "022PLNET.PUZ", 'a', shell::kFontBRows},
+      {&playrd::kBlockTotalsRow, "01", "017STEPS.PUZ", '5', shell::kFontARows},
+      {&playrd::kFitInLettersRow, "19", "192FROST.PUZ", lib::kKeyDel, shell::kFontBRows},
   };
   for (const Case& c : cases) {
     auto h = playrd_test::Harness(*c.row, c.type, playrd_test::Sample(c.sample), "",
                                   "Down PgDn PgDn PgUp A-H Up F1");
     ASSERT_TRUE(h.Parsed());
-    h.Key('a');  // a key that changes nothing, so the cursor box is off
+    h.Key(c.key);
+    h.Key(lib::kKeyF11);  // a pass as F1's, without help: the cursor box off, its colour set
     const std::vector<int> before = Screen();
+    const lib::GfxDrawing drawing = lib::GfxKeepDrawing();
+    ASSERT_EQ(drawing.fontRows, c.rows) << c.type;
     EXPECT_EQ(h.Key(lib::kKeyF1), shell::FrameAction::kContinue);
     EXPECT_EQ(Screen(), before) << c.type;
-    EXPECT_EQ(lib::GfxGetState().advance, c.advance) << c.type;
+    const lib::GfxDrawing after = lib::GfxKeepDrawing();
+    EXPECT_EQ(after.fontRows, c.rows) << c.type;
+    EXPECT_TRUE(after.font == drawing.font) << c.type;
+    EXPECT_EQ(after.advance, drawing.advance) << c.type;
+    EXPECT_EQ(after.colors, drawing.colors) << c.type;
     EXPECT_EQ(h.ctx().fontHeight, c.rows) << c.type;
-    EXPECT_EQ(lib::GfxGetState().fontRows, c.rows) << c.type;
   }
 }
 

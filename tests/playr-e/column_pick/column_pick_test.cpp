@@ -3,6 +3,7 @@
 // cursor's start.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,25 @@ TEST_F(ColumnPickEngine, LettersAreCheckedAgainstTheColumnAndSaved) {
   expected.replace(500, 4, "Y  .");
   EXPECT_EQ(Save(), expected);
   EXPECT_GT(Answer(1, 1, 10), 0);
+}
+
+TEST_F(ColumnPickEngine, BackspaceClearsTheLetterSquareBeforeTheCursor) {
+  const struct {
+    const char* script;
+    const char* row1;
+    const char* row2;
+  } cases[] = {
+      {"h i Bksp F2", "H , ", "   ."},      // back over the gap and the comma to I
+      {"h i y Bksp F2", "HI, ", "   ."},    // from O back to Y
+      {"h i y Bksp Bksp F2", "H , ", "   ."},
+  };
+  for (const auto& c : cases) {
+    dir.WritePuzzle(kName, HiYou());
+    std::filesystem::remove(dir.play() / (kName + ".SAV"));
+    EXPECT_EQ(Run(c.script).status, 3) << c.script;
+    EXPECT_EQ(Save().substr(250, 4), c.row1) << c.script;
+    EXPECT_EQ(Save().substr(500, 4), c.row2) << c.script;
+  }
 }
 
 TEST_F(ColumnPickEngine, AFullButWrongBoardShowsItsErrorsAndARightOneIsSolved) {

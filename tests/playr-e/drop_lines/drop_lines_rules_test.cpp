@@ -149,6 +149,9 @@ TEST(DropLinesScores, PassedLinesScoreTheirLettersOrMinusFive) {
   EXPECT_EQ(playre::ScoreText07(0), "  ");
   EXPECT_EQ(playre::ScoreText07(-5), "-5");
   EXPECT_EQ(playre::ScoreText07(-55), "-55") << "shown whole";
+  EXPECT_EQ(playre::TotalText07(0), " 0") << "a total of 0 is shown";
+  EXPECT_EQ(playre::TotalText07(-5), "-5");
+  EXPECT_EQ(playre::TotalText07(110), "110");
   EXPECT_EQ(playre::LineScores07(Game({}), 12)[0], -55);
 }
 

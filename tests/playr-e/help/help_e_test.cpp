@@ -250,10 +250,9 @@ TEST_F(HelpInPlayrE, DropLinesComesBackAsItWasWithFontAAndItsAdvance) {
   ASSERT_EQ(Run("07", "w a l").status, 3);
   const Screen puzzle = Shot();
 
-  // Keys run out inside the window: the text panel covers the board, pages in FontB.
+  // Keys run out inside the window: the text panel covers the board.
   ASSERT_EQ(Run("07", "w a l F1 Down Down PgDn").status, 3);
   EXPECT_EQ(platform::machine().Pixel(600, 480), 10);
-  EXPECT_EQ(lib::GfxGetState().fontRows, 12);
 
   for (const char* keys : {"w a l F1 Down Down PgDn PgDn PgUp F1", "w a l A-H Esc", "w a l F10 Enter Up F1"}) {
     ASSERT_EQ(Run("07", keys).status, 3) << keys;
@@ -284,7 +283,7 @@ TEST_F(HelpInPlayrE, ThePairTypesGetFontBBack) {
 }
 
 // The window alone: what it leaves registered, whatever font was registered on entry.
-TEST(HelpWindowE, ReturnsWithFontAAdvanceNineAndColourFourteen) {
+TEST(HelpWindowE, ReturnsWithTheCallersFontAdvanceAndColour) {
   platform::machine().BootInProcess("Down PgDn Esc");
   lib::GfxResetState();
   ASSERT_EQ(lib::GfxSetSvgaMode(1), -1);
@@ -292,12 +291,14 @@ TEST(HelpWindowE, ReturnsWithFontAAdvanceNineAndColourFourteen) {
   shell::FontArray fontA, fontB;
   shell::LoadFontA(height, fontA);
   shell::LoadFontB(height, fontB);  // FontB registered on entry
+  lib::GfxSetCharAdvance(13);
+  lib::GfxSetColor(5);
   const Screen before = Shot();
   shell::ShowHelp(Book(), "13", fontA, fontB);
   EXPECT_TRUE(Shot() == before);
-  EXPECT_EQ(lib::GfxGetState().fontRows, 14);
-  EXPECT_EQ(lib::GfxGetState().advance, 9);
-  EXPECT_EQ(lib::GfxForeground(lib::GfxGetState()), 14);
+  EXPECT_EQ(lib::GfxGetState().fontRows, 12);
+  EXPECT_EQ(lib::GfxGetState().advance, 13);
+  EXPECT_EQ(lib::GfxForeground(lib::GfxGetState()), 5);
 }
 
 }  // namespace

@@ -4,9 +4,18 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "lib/gfx/colours.h"
+#include "lib/gfx/gfx.h"
+#include "lib/gfx/gfx_state.h"
+#include "lib/keyboard.h"
+#include "playr-e/pairs/pairs_play.h"
 #include "playr-e/pairs/pairs_record.h"
 #include "playr-e/program_e.h"
+#include "shell/context/run_fonts.h"
+#include "shell/fonts/draw_text.h"
+#include "support/engine_harness.h"
 #include "support/play_dir.h"
 #include "support/screen_probe.h"
 
@@ -53,6 +62,51 @@ TEST(PairsLayout, RowsColumnsAndPools) {
   EXPECT_FALSE(playre::ParsePuzzle20(std::string(1240, ' '), g));
 }
 
+// A middle letter that is not A to Z would have to be filled to solve the puzzle, yet the
+// cursor passes it, a save drops it and no key types it: such a record is refused. A blank
+// middle has nothing to fill.
+TEST(PairsLayout, AMiddleLetterMustBeBlankOrAToZ) {
+  struct Case {
+    const char* name;
+    std::size_t line;  // 0-based: 0 to 9 the left half, 10 to 19 the right half
+    char middle;
+    bool playable;
+  };
+  const Case cases[] = {
+      {"a capital", 0, 'G', true},
+      {"a blank", 0, ' ', true},
+      {"a small letter", 0, 'g', false},
+      {"a digit", 0, '7', false},
+      {"punctuation", 0, '?', false},
+      {"a NUL", 0, '\0', false},
+      {"a byte above 127", 0, '\x8e', false},
+      {"in the right half", 10, 'o', false},
+      {"in the right half, a capital", 10, 'O', true},
+      {"in the second row", 1, '-', false},
+      {"in the second row, a capital", 1, 'A', true},
+      {"below the last row: not shown, not judged", 3, '-', true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Rows 1 and 2: CAT T DOG | GOD O TAG, then ARE A ANT | nothing.
+    std::vector<std::string> sol(20, std::string(31, ' ')), scr(20, std::string(31, ' '));
+    sol[0] = Line("CAT", "DOG", 'T');
+    scr[0] = Line("TAC", "GOD", ' ');
+    sol[10] = Line("GOD", "TAG", 'O');
+    scr[10] = Line("DOG", "GAT", ' ');
+    sol[1] = Line("ARE", "ANT", 'A');
+    scr[1] = Line("ERA", "TNA", ' ');
+    sol[c.line][15] = c.middle;
+    std::string record;
+    for (const std::string& line : sol) record += line;
+    for (const std::string& line : scr) record += line;
+    Pairs g;
+    EXPECT_EQ(playre::ParsePuzzle20(record, g), c.playable);
+    testsupport::EngineHarness h(playre::ProgramE(), playre::kPairsRow, "21", record);
+    EXPECT_EQ(h.Parsed(), c.playable);
+  }
+}
+
 TEST(PairsPools, ReturningALetterFindsItsSlotOrJustEmptiesTheSquare) {
   Pairs g;
   ASSERT_TRUE(playre::ParsePuzzle20(CatDog(), g));
@@ -88,6 +142,100 @@ TEST(PairsSave, PartsHoldTheWholePairLinesAndRoundTrip) {
   EXPECT_EQ(h.player, g.player);
   EXPECT_EQ(h.poolState, g.poolState);
   EXPECT_EQ(playre::PackSave20(h), save);
+}
+
+// A record whose ten rows all hold words of the given lengths (0: no word), so every row is as
+// wide as its half allows. Row r's letters run through the alphabet; a word is scrambled by
+// reversing it; the middle letter is the second word's first letter (or the first word's last).
+std::string WidestRows(int lf, int ls, int rf, int rs) {
+  auto word = [](int length, int seed) {
+    std::string w;
+    for (int i = 0; i < length; ++i) w += static_cast<char>('A' + (seed + 3 * i) % 26);
+    return w;
+  };
+  std::string solution, scrambled;
+  for (int half = 0; half < 2; ++half) {
+    for (int r = 0; r < 10; ++r) {
+      const std::string a = word(half == 0 ? lf : rf, 11 * r + half);
+      const std::string b = word(half == 0 ? ls : rs, 11 * r + half + 7);
+      const char middle = !b.empty() ? b.front() : !a.empty() ? a.back() : ' ';
+      solution += Line(a, b, middle);
+      scrambled += Line(std::string(a.rbegin(), a.rend()), std::string(b.rbegin(), b.rend()), ' ');
+    }
+  }
+  return solution + scrambled;
+}
+
+// Where the two parts of a saved row start and how wide they are: the gap column + 3 while ten
+// rows fit, the first column of the right pair line where only the two pair lines do.
+TEST(PairsSave, PartsOfEachRowLayout) {
+  struct Case {
+    const char* name;
+    int lf, ls, rf, rs;
+    int first, second, secondColumn;
+  };
+  const Case cases[] = {
+      {"an empty right half", 3, 3, 0, 0, 9, 7, 15},
+      {"an empty left half", 0, 0, 14, 14, 18, 32, 9},
+      {"a narrow left pair line", 1, 1, 14, 14, 19, 32, 11},
+      {"an empty right half beside the widest left line", 14, 14, 0, 0, 31, 18, 37},
+      {"pair lines of the same width, the widest that fit", 14, 13, 13, 14, 31, 31, 36},
+      {"the left line two wider", 14, 14, 13, 13, 31, 31, 37},
+      {"the right line widest beside the widest left line that fits", 14, 11, 14, 14, 30, 32, 34},
+      {"pair lines only: the left line two narrower", 13, 13, 14, 14, 29, 31, 36},
+      {"pair lines only: the left line one narrower", 13, 14, 14, 14, 30, 31, 37},
+      {"pair lines only: both the widest", 14, 14, 14, 14, 31, 31, 38},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pairs g;
+    ASSERT_TRUE(playre::ParsePuzzle20(WidestRows(c.lf, c.ls, c.rf, c.rs), g));
+    const playre::SaveParts20 parts = playre::SavePartsOf(g);
+    EXPECT_EQ(parts.first, c.first);
+    EXPECT_EQ(parts.second, c.second);
+    EXPECT_EQ(parts.secondColumn, c.secondColumn);
+    EXPECT_LE(10 * (parts.first + parts.second), 620);
+  }
+}
+
+// Every width of pair line either half can have, both ways of making it from two words, all
+// ten rows as wide as that: a full board saved and read back is the same board with the same
+// pools, and packs to the same bytes again.
+TEST(PairsSave, TheWidestRowsOfEveryLayoutRoundTrip) {
+  struct Split {
+    int first, second;
+  };
+  std::vector<Split> splits = {{0, 0}};
+  for (int width = 1; width <= 28; ++width) {
+    const int longer = std::min(width, 14), shorter = width - longer;
+    splits.push_back({longer, shorter});
+    if (shorter != longer) splits.push_back({shorter, longer});
+  }
+  int cases = 0;
+  for (const Split& left : splits) {
+    for (const Split& right : splits) {
+      if (left.first + left.second + right.first + right.second == 0) continue;
+      SCOPED_TRACE(testing::Message() << "words " << left.first << " " << left.second << " | "
+                                      << right.first << " " << right.second);
+      const std::string record = WidestRows(left.first, left.second, right.first, right.second);
+      Pairs g;
+      ASSERT_TRUE(playre::ParsePuzzle20(record, g));
+      ASSERT_EQ(g.rowCount, 10);
+      g.player = g.solution;
+      for (std::string& state : g.poolState) state.assign(state.size(), ' ');
+      const std::string save = playre::PackSave20(g);
+      ASSERT_EQ(save.size(), 1240u);
+
+      Pairs h;
+      ASSERT_TRUE(playre::ParsePuzzle20(record, h));
+      playre::ApplySave20(save, h);
+      EXPECT_EQ(h.player, g.player);
+      EXPECT_EQ(h.poolState, g.poolState);
+      EXPECT_EQ(playre::PackSave20(h), save);
+      ++cases;
+    }
+  }
+  EXPECT_GT(cases, 2000);
 }
 
 TEST(PairsSave, PoolsAreRebuiltFromThePlacedLetters) {
@@ -156,6 +304,122 @@ TEST_F(PairsEngine, InsertDeleteAndGiveCurrentLetterKeepThePools) {
   // The A misplaced in the C square goes back to give the A square its letter.
   EXPECT_EQ(Save().substr(0, 3), " AT");
   EXPECT_EQ(Save().substr(620, 3), "  C");
+}
+
+// One row of the widest pair lines (the rows are saved as the two pair lines only): the right
+// pair given, saved and restarted comes back whole, the last letter of its second word too.
+TEST_F(PairsEngine, TheWidestRightPairComesBackWholeAfterARestart) {
+  std::string record = Line("INTERNATIONAL", "LIBERATIONIST", 'L') + std::string(31 * 9, ' ');
+  record += Line("CHARACTERISTIC", "CONSTELLATIONS", 'C') + std::string(31 * 9, ' ');
+  record += Line("LANOITANRETNI", "TSINOITAREBIL", ' ') + std::string(31 * 9, ' ');
+  record += Line("CITSIRETCARAHC", "SNOITALLETSNOC", ' ') + std::string(31 * 9, ' ');
+  dir.WritePuzzle(kName, record);  // in place of the fixture's puzzle
+  const std::string leftLine(29, ' ');
+  const std::string rightLine = "CHARACTERISTIC C CONSTELLATIONS";
+  const std::string usedPools(30, ' ');  // both right pools wholly in use
+  const std::string leftPools = "LANOITANRETNI  TSINOITAREBIL  ";
+
+  EXPECT_EQ(Run("End F7 F2").status, 3);
+  std::string save = Save();
+  ASSERT_EQ(save.size(), 1240u);
+  EXPECT_EQ(save.substr(0, 60), leftLine + rightLine);
+  EXPECT_EQ(save.substr(620, 60), leftPools + usedPools);
+
+  // The restart reads the save back; saving again writes the same board and pools.
+  EXPECT_EQ(Run("End F7 F2 F5 F2").status, 3);
+  save = Save();
+  ASSERT_EQ(save.size(), 1240u);
+  EXPECT_EQ(save.substr(0, 60), leftLine + rightLine);
+  EXPECT_EQ(save.substr(620, 60), leftPools + usedPools) << "no letter of the right pair free";
+}
+
+// The drawing state one of the run's fonts leaves registered.
+lib::GfxDrawing FontState(shell::FrameContext& ctx, bool fontA) {
+  const lib::GfxDrawingGuard keep;
+  const int height = ctx.fontHeight;
+  if (fontA) {
+    shell::SelectFontA(ctx);
+  } else {
+    shell::SelectFontB(ctx);
+  }
+  lib::GfxDrawing state = lib::GfxKeepDrawing();
+  ctx.fontHeight = height;
+  return state;
+}
+
+bool IsRegistered(const lib::GfxDrawing& font) {
+  const lib::GfxState& s = lib::GfxGetState();
+  return s.font == font.font && s.fontRows == font.fontRows && s.advance == font.advance;
+}
+
+// Which pixels of the Complete box's first line ("Are you sure ?") are red.
+std::vector<bool> QuestionLine() {
+  std::vector<bool> red;
+  for (int y = 100; y <= 150; ++y) {
+    for (int x = 256; x <= 768; ++x) red.push_back(playra_test::Pixel(x, y) == lib::colour::kRed);
+  }
+  return red;
+}
+
+// The same line drawn again on the cleared box in one of the fonts.
+std::vector<bool> QuestionLineIn(shell::FrameContext& ctx, bool fontA) {
+  const lib::GfxDrawingGuard keep;
+  lib::GfxSetColor(lib::colour::kWhite);
+  lib::GfxFillBox(256, 100, 768, 150, lib::rop::kSet);
+  if (fontA) {
+    shell::SelectFontA(ctx);
+  } else {
+    shell::SelectFontB(ctx);
+  }
+  shell::DrawCenteredText("Are you sure ?", 108, 512, 10, lib::colour::kRed);
+  return QuestionLine();
+}
+
+TEST(PairsFonts, TheCompleteBoxIsDrawnInFontA) {
+  // No key for the box: the run ends while it is on the screen.
+  testsupport::EngineHarness h(playre::ProgramE(), playre::kPairsRow, "20", CatDog());
+  ASSERT_TRUE(h.Parsed());
+  EXPECT_THROW(h.Key(lib::kKeyF6), platform::ProgramEnd);
+  const std::vector<bool> shown = QuestionLine();
+  ASSERT_GT(std::count(shown.begin(), shown.end(), true), 0);
+  EXPECT_EQ(shown, QuestionLineIn(h.ctx(), true));
+  EXPECT_NE(shown, QuestionLineIn(h.ctx(), false)) << "the two fonts draw the line apart";
+}
+
+// Word letters are drawn in FontB and middle letters in FontA; after every pass FontB is
+// registered again (help entries are drawn in the font registered when help opens), wherever
+// the cursor is and whatever dialog the pass showed.
+TEST(PairsFonts, FontBIsRegisteredAfterEveryPass) {
+  struct Case {
+    const char* name;
+    std::vector<int> keys;
+    const char* script;  // the keys dialogs read
+  };
+  const int kF1 = lib::kKeyF1, kF6 = lib::kKeyF6, kF8 = lib::kKeyF8;
+  const int kF9 = lib::kKeyF9, kSpace = lib::kKeySpace, kRight = lib::kKeyRight;
+  const Case cases[] = {
+      {"Complete answered no", {kF6}, "n"},
+      {"Complete answered no on a middle square", {'t', 'a', 'c', kF6}, "n"},
+      {"a letter refused", {'q'}, "n"},
+      {"a letter refused on a middle square", {'t', 'a', 'c', 'x'}, "n"},
+      {"a word letter", {'t'}, ""},
+      {"a middle letter", {'t', 'a', 'c', 't'}, ""},
+      {"Give Current Letter on a middle square", {'t', 'a', 'c', kF8}, ""},
+      {"Space on a middle square", {'t', 'a', 'c', 't', kSpace}, ""},
+      {"errors shown by F9", {'t', 'a', 'c', 't', kF9}, ""},
+      {"errors shown on a full wrong board", {'t', 'a', 'c', 'c', kRight, 'd', 'o', 'g'}, ""},
+      {"Ins on a middle square", {'t', 'a', 'c', 't', lib::kKeyIns}, ""},
+      {"help on a middle square", {'t', 'a', 'c', kF1}, "Esc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::EngineHarness h(playre::ProgramE(), playre::kPairsRow, "20", CatDog(), "",
+                                 c.script);
+    ASSERT_TRUE(h.Parsed());
+    const lib::GfxDrawing fontB = FontState(h.ctx(), false);
+    for (int key : c.keys) EXPECT_EQ(h.Key(key), shell::FrameAction::kContinue);
+    EXPECT_TRUE(IsRegistered(fontB));
+  }
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
-// Every sample of PLAYR-E's types loads, and Complete ends it (Drop Lines: every computer word
-// fits its line).
+// Every sample of PLAYR-E's types loads, and Complete ends it in the loop (Drop Lines: every
+// computer word fits its line).
 #include <gtest/gtest.h>
 
 #include "lib/keyboard.h"
 #include "playr-e/drop_lines/drop_lines_record.h"
 #include "playr-e/drop_lines/drop_lines_rules.h"
 #include "playr-e/program_e.h"
+#include "shell/frame/program_frame.h"
 #include "support/engine_harness.h"
 #include "support/sample_puzzles.h"
 
@@ -21,14 +22,16 @@ TEST(PlayrESamples, EveryTypeHasSamplesThatCompleteToTheEnd) {
     ASSERT_NE(row, nullptr) << type;
     for (const auto& sample : samples) {
       ASSERT_EQ(sample.record.size(), static_cast<std::size_t>(row->recordSize)) << sample.name;
-      testsupport::EngineHarness h(program, *row, type, sample.record, "", "y");
+      testsupport::EngineHarness h(program, *row, type, sample.record, "", "y F3");
       ASSERT_TRUE(h.Parsed()) << sample.name;
-      shell::Pass pass;
-      h.engine().Complete(h.ctx(), pass);
-      // Drop Lines is scored: Complete ends its game, which Evaluate then reports.
-      if (std::string(type) == "07") {
-        EXPECT_TRUE(pass.finished) << sample.name;
+      // F6 answered Y: the pass's own solved test ends the puzzle (Drop Lines is scored:
+      // Complete ends its game), and only then does F3 leave the solved state.
+      shell::FrameAction action = h.Key(lib::kKeyF6);
+      for (int n = 0; n < 1000 && action == shell::FrameAction::kContinue && h.pass().pendingKey != 0;
+           ++n) {
+        action = h.Key(0);  // a Complete that goes on over passes
       }
+      EXPECT_EQ(action, shell::FrameAction::kNewPuzzle) << sample.name;
       EXPECT_EQ(h.engine().Evaluate(), shell::SolvedState::kSolved) << sample.name;
       EXPECT_EQ(h.engine().BrokenInvariant(), "") << sample.name;
     }

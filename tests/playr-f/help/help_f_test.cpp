@@ -1,5 +1,6 @@
 // PLAYR-F's help book: its topics, the pages per type, the line limits, and F1 inside a running
-// Letter Hunt puzzle, which leaves the screen as it was and FontB at half the cell width.
+// Letter Hunt puzzle, which leaves the screen as it was and FontB at half the cell width, and
+// F1 in the solved state.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -111,6 +112,31 @@ TEST(HelpF, F1InARunningPuzzleRestoresTheScreenAndFontB) {
   const std::vector<std::uint8_t> after = Screen();
   dir.RunF("Enter Right Right", "25");
   EXPECT_EQ(Differing(Screen(), after), 0) << "play goes on after help as without it";
+}
+
+// The topic list is drawn in the font registered when help opens. Help leaves FontB selected,
+// in the solved state too: the first window there follows the banner's FontA, every later one
+// lists the topics in FontB as during play.
+TEST(HelpF, HelpInTheSolvedStateListsTopicsInFontBFromTheSecondWindowOn) {
+  HuntPlayDir dir;
+  HuntDraft draft = SmallHunt();
+  draft.words = {"CAT"};
+  draft.starts = {{1, 1}};
+  const auto topicsAfter = [&](std::string_view script) {
+    dir.WritePuzzle("143SMALL", MakeHuntRecord(draft));
+    dir.RunF(script, "14");  // the script runs out with the help window open
+    const std::vector<std::uint8_t> screen = Screen();
+    std::vector<std::uint8_t> panel;
+    for (int y = 0; y <= 500; ++y) {
+      const auto row = screen.begin() + y * platform::kScreenWidth;
+      panel.insert(panel.end(), row, row + 256);
+    }
+    return panel;
+  };
+  const std::vector<std::uint8_t> playing = topicsAfter("F1");
+  EXPECT_GT(Differing(topicsAfter("Enter Right Right Enter F1"), playing), 0) << "FontA";
+  EXPECT_EQ(Differing(topicsAfter("Enter Right Right Enter F1 Esc F1"), playing), 0);
+  EXPECT_EQ(Differing(topicsAfter("Enter Right Right Enter F1 Esc A-H Esc F1"), playing), 0);
 }
 
 }  // namespace

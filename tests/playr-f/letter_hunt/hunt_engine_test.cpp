@@ -1,13 +1,16 @@
 // The Letter Hunt engine driven pass by pass in process: marking and the word check, the
 // two passes of Give Next Word, complete mode and where it must stop, Ask for a Letter, the
-// unused letters and the end view, looked at in the engine's state and the pixels.
+// unused letters, the font the dialogs give back and the end view, looked at in the engine's
+// state and the pixels.
 #include <gtest/gtest.h>
 
 #include "hunt_records.h"
 #include "lib/gfx/colours.h"
+#include "lib/gfx/gfx_state.h"
 #include "lib/keyboard.h"
 #include "playr-f/letter_hunt/hunt_play.h"
 #include "playr-f/program_f.h"
+#include "shell/fonts/fonts.h"
 #include "support/engine_harness.h"
 #include "support/screen_probe.h"
 
@@ -77,10 +80,10 @@ TEST(HuntEngine, MarkingAWordTurnsItRedAndItsListEntryBlack) {
   EXPECT_EQ(hunt.ListPixels(1, colour::kBlack), 0);
   EXPECT_GT(hunt.LetterPixels(1, 2, colour::kLightGreen), 0);
   hunt.Keys({R, lib::kKeyRight, lib::kKeyRight});
-  EXPECT_EQ(hunt.game().marking, 1);
+  EXPECT_EQ(hunt.game().marking, Marking::kMarking);
   EXPECT_EQ(hunt.game().marks.Count(), 3);
   hunt.Key(R);
-  EXPECT_EQ(hunt.game().marking, 0);
+  EXPECT_EQ(hunt.game().marking, Marking::kNone);
   EXPECT_EQ(hunt.game().progress.status[0], kStatusFound);
   EXPECT_EQ(hunt.game().progress.working[0], "CAT   ");
   EXPECT_EQ(hunt.game().cursor, 3) << "the cursor stays on the last marked cell";
@@ -102,7 +105,7 @@ TEST(HuntEngine, TheSameWordMarkedBackwardsIsFoundAndAWrongMarkingVanishes) {
 
     // Ctrl-Right jumps: the two cells do not touch.
     hunt.Keys({lib::kKeyDown, R, lib::kKeyCtrlRight, R});
-    EXPECT_EQ(hunt.game().marking, 0);
+    EXPECT_EQ(hunt.game().marking, Marking::kNone);
     EXPECT_EQ(hunt.game().marks.Count(), 0);
     EXPECT_EQ(hunt.game().progress.working[1], "      ") << type;
   }
@@ -140,14 +143,14 @@ TEST(HuntEngine, GiveNextWordTakesTwoPassesAndIsRefusedWhileMarking) {
   hunt.Key(R);  // the marking CA is no word
 
   hunt.Key(lib::kKeyF7);
-  EXPECT_EQ(hunt.game().marking, 1);
+  EXPECT_EQ(hunt.game().marking, Marking::kMarking);
   EXPECT_EQ(hunt.game().marks.slots[0], 1);
   EXPECT_EQ(hunt.game().marks.slots[2], 3);
   EXPECT_EQ(hunt.pass().pendingKey, R);
   EXPECT_EQ(hunt.game().progress.status[0], kStatusOpen);
   EXPECT_EQ(hunt.RunPending(), 1);
   EXPECT_EQ(hunt.game().progress.status[0], kStatusFound);
-  EXPECT_EQ(hunt.game().marking, 0);
+  EXPECT_EQ(hunt.game().marking, Marking::kNone);
 
   hunt.Key(lib::kKeyAltG);  // the next word not found: COW
   hunt.RunPending();
@@ -192,7 +195,6 @@ TEST(HuntEngine, CompleteStopsAtAWordItCannotMarkAndReadsKeysAgain) {
     std::vector<std::pair<int, int>> starts;
   } cases[] = {
       {{"CAT", "DOG", "COW"}, {{1, 1}, {7, 7}, {1, 1}}},  // start cell off the grid
-      {{"CAT", "123", "COW"}, {{1, 1}, {1, 1}, {1, 1}}},  // no letter A to Z
       {{"CAT", "DOG", "COW"}, {{1, 1}, {1, 1}, {1, 1}}},  // no path from the start cell
       {{"CAT", "XOW", "COW"}, {{1, 1}, {1, 1}, {1, 1}}},  // a path, but another word's letters
   };
@@ -207,8 +209,15 @@ TEST(HuntEngine, CompleteStopsAtAWordItCannotMarkAndReadsKeysAgain) {
     EXPECT_FALSE(hunt.game().completeMode);
     EXPECT_EQ(hunt.game().progress.status[0], kStatusFound);
     EXPECT_NE(hunt.game().progress.status[1], kStatusFound);
-    EXPECT_EQ(hunt.game().marking, 0);
+    EXPECT_EQ(hunt.game().marking, Marking::kNone);
   }
+
+  // A word without a letter A to Z never comes to Complete: the puzzle is refused at load.
+  HuntDraft letterless = SmallHunt();
+  letterless.words = {"CAT", "123", "COW"};
+  letterless.starts = {{1, 1}, {1, 1}, {1, 1}};
+  const testsupport::EngineHarness refused(ProgramF(), kLetterHuntRow, "14", MakeHuntRecord(letterless));
+  EXPECT_FALSE(refused.Parsed());
 }
 
 TEST(HuntEngine, CompleteFinishesAListOfEqualAndReversedWords) {
@@ -219,6 +228,56 @@ TEST(HuntEngine, CompleteFinishesAListOfEqualAndReversedWords) {
   hunt.Key(lib::kKeyF6);
   EXPECT_LT(hunt.RunPending(), 20);
   EXPECT_TRUE(hunt.ended());
+}
+
+TEST(HuntEngine, ASaveWithEveryWordFoundEndsByCompleteAlone) {
+  std::string save(kRecordSize14, ' ');
+  for (int w = 0; w < 5; ++w) save.replace(4740 + 2 * w, 2, " 6");
+  const struct {
+    int key;
+    const char* script;
+    bool ends;
+  } cases[] = {
+      {lib::kKeyF7, "", false},  // nothing left to give
+      {lib::kKeyF6, "y", true},  // complete mode finds nothing left: solved
+  };
+  for (const auto& c : cases) {
+    Hunt hunt(SmallHunt(), c.script, save);
+    hunt.Key(c.key);
+    EXPECT_EQ(hunt.ended(), c.ends) << c.key;
+  }
+}
+
+// The engine plays in FontB at half its cell width; its boxes and the shell's dialogs hand
+// that back, so the letters drawn after them keep their size and pitch.
+TEST(HuntEngine, EveryDialogGivesBackFontBAtHalfTheCellWidth) {
+  HuntDraft row = SmallHunt();
+  row.grid = {"ABCDEFGHIJKLMNOPQRSTU"};
+  row.answer = {};
+  row.words = {"ABCDEFGHIJKLMNOPQRST", "CAT"};
+  row.starts = {{1, 1}, {2, 2}};
+  std::vector<int> twentyOne = {lib::kKeyRight, R};  // B to U marked, then A is one too many
+  twentyOne.insert(twentyOne.end(), 20, lib::kKeyRight);
+  const struct {
+    const char* what;
+    HuntDraft draft;
+    const char* script;
+    std::vector<int> keys;
+  } cases[] = {
+      {"Ask for a Letter", SmallHunt(), "o", {lib::kKeyF8}},
+      {"Ask answered with no letter", SmallHunt(), "5", {lib::kKeyF8}},
+      {"Complete answered no", SmallHunt(), "n", {lib::kKeyF6}},
+      {"the command menu left with Esc", SmallHunt(), "Esc", {lib::kKeyF10}},
+      {"too many letters marked", row, "x", twentyOne},
+  };
+  for (const auto& c : cases) {
+    Hunt hunt(c.draft, c.script);
+    for (int k : c.keys) hunt.Key(k);
+    ASSERT_FALSE(hunt.ended()) << c.what;
+    const lib::GfxState& s = lib::GfxGetState();
+    EXPECT_EQ(s.fontRows, shell::kFontBRows) << c.what;
+    EXPECT_EQ(s.advance, hunt.game().layout.cellWidth / 2) << c.what;
+  }
 }
 
 TEST(HuntEngine, CompleteAnsweredNoChangesNothing) {

@@ -96,6 +96,15 @@ TEST_F(HuntFiles, APuzzleWithoutWordsIsRefusedAndTheProgramLeaves) {
   EXPECT_TRUE(dir.Exists(Name() + ".PUZ"));
 }
 
+TEST_F(HuntFiles, AWordThatCanNeverBeMarkedIsRefusedAndTheProgramLeaves) {
+  HuntDraft draft = SmallHunt();
+  draft.words = {"CAT", "1 2 3"};
+  Write(draft);
+  const auto end = dir.RunF("x", "14");
+  EXPECT_NE(end.program.find("CPU.EXE"), std::string::npos) << "back to the menu after the message";
+  EXPECT_TRUE(dir.Exists(Name() + ".PUZ"));
+}
+
 TEST_F(HuntFiles, TypesOfOtherProgramsReturnAtOnce) {
   Write(SmallHunt());
   for (const char* type : {"15", "07"}) {

@@ -57,6 +57,39 @@ TEST(HuntRecord, PuzzlesWithoutGridOrWordsAreRefused) {
   EXPECT_TRUE(ParseHunt("14", MakeHuntRecord(SmallHunt()).substr(0, 2000), p)) << "short reads blank";
 }
 
+// A word is marked by its letters A to Z alone, so a listed word without one could never be
+// found: the puzzle is refused wherever that word stands in the list. Type 27 is judged on its
+// real words, which the player marks, not on the anagrams shown.
+TEST(HuntRecord, AListedWordWithoutALetterIsRefused) {
+  struct Case {
+    const char* type;
+    std::vector<std::string> words;  // type 27: the real words
+    std::vector<std::string> shown;  // type 27 only
+    bool parsed;
+  };
+  const Case cases[] = {
+      {"14", {"CAT", "123", "DOG"}, {}, false},
+      {"14", {"--"}, {}, false},
+      {"14", {"CAT", "cow"}, {}, false},  // small letters are no letters A to Z here
+      {"25", {"CAT", "DOG", "'.'"}, {}, false},
+      {"26", {"#1"}, {}, false},
+      {"28", {"CAT", "DOG", "FISH", "LION", "2"}, {}, false},
+      {"27", {"CAT", "42"}, {"TCA", "24"}, false},
+      {"27", {"CAT", ""}, {"TCA", "WCO"}, false},  // a shown word without its real word
+      {"14", {"CAT", "4 X 4", "T-BONE"}, {}, true},
+      {"14", {"CAT", "", "123"}, {}, true},  // the list ends at the blank slot
+      {"27", {"CAT", "COW"}, {"TCA", "123"}, true},  // only the anagram shown lacks a letter
+  };
+  for (const Case& c : cases) {
+    HuntDraft draft = SmallHunt(c.type);
+    draft.words = c.words;
+    draft.shown = c.shown;
+    HuntPuzzle p;
+    EXPECT_EQ(ParseHunt(c.type, MakeHuntRecord(draft), p), c.parsed)
+        << c.type << " " << ::testing::PrintToString(c.words);
+  }
+}
+
 TEST(HuntSave, PacksEveryFieldByteForByte) {
   HuntDraft s = SmallHunt("27");
   s.shown = {"TCA", "WCO", "GDO", "SHIF", "NOIL"};

@@ -121,9 +121,10 @@ TEST(HuntWordCheck, EqualOrReversedWordsAreCreditedOneAfterTheOther) {
 
 TEST(HuntWordCheck, OnlyTheLettersOfAListedWordCountAndType27ComparesRealWords) {
   HuntDraft s = SmallHunt();
-  s.words = {"C-A T", "LI'ON", "123"};
+  s.words = {"C-A T", "LI'ON", "DOG"};
   s.starts = {{1, 1}, {4, 1}, {1, 1}};
-  const HuntPuzzle p = ParsedHunt(s);
+  HuntPuzzle p = ParsedHunt(s);
+  p.shown[2] = p.real[2] = "123";  // refused in a record; the check matches no marking to it
   const std::vector<int> open(3, kStatusOpen);
   EXPECT_EQ(CheckMarking(p, open, {1, 2, 3}, false), 1);
   EXPECT_EQ(CheckMarking(p, open, {19, 20, 21, 22}, false), 2);

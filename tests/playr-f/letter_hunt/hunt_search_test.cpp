@@ -108,9 +108,12 @@ TEST(HuntBentSearch, ManyCandidatesAreAllTried) {
 
 TEST(HuntGiveCells, WordsThatCannotBeMarkedGiveNothing) {
   HuntDraft s = SmallHunt();
-  s.words = {"C-A-T", "123", "COW", "DOG"};
+  s.words = {"C-A-T", "CAT", "COW", "DOG"};
   s.starts = {{1, 1}, {1, 1}, {9, 1}, {1, 1}};
-  const HuntPuzzle p = ParsedHunt(s);
+  HuntPuzzle p = ParsedHunt(s);
+  // The record refuses a word without a letter A to Z; the search gives nothing for one all
+  // the same.
+  p.shown[1] = p.real[1] = "123";
   EXPECT_EQ(GiveWordCells(p, 1), (std::vector<int>{1, 2, 3})) << "only its letters count";
   EXPECT_FALSE(GiveWordCells(p, 2).has_value()) << "no letter A to Z";
   EXPECT_FALSE(GiveWordCells(p, 3).has_value()) << "start cell off the grid";

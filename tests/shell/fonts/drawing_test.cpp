@@ -102,6 +102,8 @@ TEST_F(DrawingTest, MessageBoxLayoutAndRestore) {
   Boot("x");
   lib::GfxSetFont(std::span<const std::int16_t>(font_), 0, 14, 16);
   PaintPattern();
+  lib::GfxSetCharAdvance(13);
+  lib::GfxSetColor(5);
   std::vector<std::string> lines = {"ignored", "Twenty characters ok", "\xFE", "Press a key"};
   int key = 0;
   shell::ShowMessageBox(lines, key);
@@ -109,8 +111,9 @@ TEST_F(DrawingTest, MessageBoxLayoutAndRestore) {
   EXPECT_EQ(Screen(), before);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], "");
-  EXPECT_EQ(lib::GfxGetState().advance, 10);
-  EXPECT_EQ(lib::GfxForeground(lib::GfxGetState()), 4);
+  // The caller's advance and colour come back.
+  EXPECT_EQ(lib::GfxGetState().advance, 13);
+  EXPECT_EQ(lib::GfxForeground(lib::GfxGetState()), 5);
 }
 
 TEST_F(DrawingTest, MessageBoxWithBlankFirstLineIsEmpty) {

@@ -129,10 +129,17 @@ TEST_F(CommandMenuTest, MenuDrawsAndPutsTheScreenBack) {
 
   Boot("Down Up Esc");
   PaintPattern();
+  lib::GfxSetCharAdvance(13);
+  lib::GfxSetColor(5);
+  const lib::GfxDrawing entered = lib::GfxKeepDrawing();
   EXPECT_EQ(shell::ShowCommandMenu("07", font_), shell::CMD_MENU);
   EXPECT_EQ(Screen(), before);
-  EXPECT_EQ(lib::GfxGetState().advance, 10);
-  EXPECT_EQ(lib::GfxForeground(lib::GfxGetState()), 14);
+  // The menu registers FontA for itself; the caller's font, advance and colour come back.
+  const lib::GfxDrawing left = lib::GfxKeepDrawing();
+  EXPECT_TRUE(left.font == entered.font);
+  EXPECT_EQ(left.fontRows, entered.fontRows);
+  EXPECT_EQ(left.advance, 13);
+  EXPECT_EQ(lib::GfxForeground(lib::GfxGetState()), 5);
 }
 
 TEST_F(CommandMenuTest, ConfirmCompleteTakesOnlyYAndy) {
@@ -146,11 +153,13 @@ TEST_F(CommandMenuTest, ConfirmCompleteTakesOnlyYAndy) {
     Boot(c.script);
     lib::GfxSetFont(std::span<const std::int16_t>(font_), 0, 14, 16);
     PaintPattern();
+    lib::GfxSetCharAdvance(13);
+    lib::GfxSetColor(5);
     const std::vector<std::uint8_t> before = Screen();
     EXPECT_EQ(shell::ConfirmComplete(), c.sure) << c.script;
     EXPECT_EQ(Screen(), before) << c.script;
-    EXPECT_EQ(lib::GfxGetState().advance, 10);
-    EXPECT_EQ(lib::GfxForeground(lib::GfxGetState()), 3);
+    EXPECT_EQ(lib::GfxGetState().advance, 13);
+    EXPECT_EQ(lib::GfxForeground(lib::GfxGetState()), 5);
   }
 }
 

@@ -95,30 +95,27 @@ TEST_F(HelpWindowTest, LeavingPutsBackEveryPixelUnderTheWindow) {
       const Screen before = Shot();
       ASSERT_TRUE(Run(playra::HelpBookA(), code)) << script;
       EXPECT_TRUE(Shot() == before) << script << " " << code;
-      EXPECT_EQ(lib::GfxGetState().colors & 0xFF, 14);
     }
   }
 }
 
-TEST_F(HelpWindowTest, FontAndAdvanceOnReturnFollowTheBook) {
-  struct Case {
-    shell::HelpFonts fonts;
-    int rows, advance;
-  };
+TEST_F(HelpWindowTest, TheCallersFontAdvanceAndColourComeBackWhateverTheBook) {
   // Entered with FontB registered, as from a Clue Digits puzzle.
-  const Case cases[] = {{shell::HelpFonts::kEntriesInFontA, 14, 9},
-                        {shell::HelpFonts::kEntriesInCurrentFont, 14, 9},
-                        {shell::HelpFonts::kCurrentFontOnly, 12, 8}};
-  for (const Case& c : cases) {
+  for (shell::HelpFonts fonts : {shell::HelpFonts::kEntriesInFontA, shell::HelpFonts::kEntriesInCurrentFont,
+                                 shell::HelpFonts::kAllInFontB}) {
     shell::HelpBook book = playra::HelpBookA();
-    book.fonts = c.fonts;
+    book.fonts = fonts;
     Boot("Down F1");
     RegisterFontB();
     lib::GfxSetCharAdvance(13);
+    lib::GfxSetColor(5);
+    const lib::GfxDrawing before = lib::GfxKeepDrawing();
     ASSERT_TRUE(Run(book, "18"));
-    EXPECT_EQ(lib::GfxGetState().fontRows, c.rows);
-    EXPECT_EQ(lib::GfxGetState().fontBytesPerGlyph, 16);
-    EXPECT_EQ(lib::GfxGetState().advance, c.advance);
+    const lib::GfxDrawing after = lib::GfxKeepDrawing();
+    EXPECT_EQ(after.fontRows, 12);
+    EXPECT_TRUE(after.font == before.font);
+    EXPECT_EQ(after.advance, 13);
+    EXPECT_EQ(after.colors, before.colors);
   }
 }
 
@@ -134,8 +131,11 @@ TEST_F(HelpWindowTest, PlayrADrawsTheTopicEntriesInFontAWhateverFontWasRegistere
   const Screen aFromA = topicPanel(shell::HelpFonts::kEntriesInFontA, false);
   const Screen aFromB = topicPanel(shell::HelpFonts::kEntriesInFontA, true);
   const Screen currentFromB = topicPanel(shell::HelpFonts::kEntriesInCurrentFont, true);
+  const Screen allBFromA = topicPanel(shell::HelpFonts::kAllInFontB, false);
   EXPECT_TRUE(SameArea(aFromA, aFromB, 0, 0, 255, 500));
   EXPECT_FALSE(SameArea(aFromA, currentFromB, 0, 60, 255, 450));
+  // A book all in FontB draws its entries in FontB whatever font was registered.
+  EXPECT_TRUE(SameArea(allBFromA, currentFromB, 0, 0, 1023, 500));
   // The title and the pages are FontB's either way.
   EXPECT_TRUE(SameArea(aFromA, currentFromB, 0, 0, 255, 50));
   EXPECT_TRUE(SameArea(aFromA, currentFromB, 256, 0, 1023, 500));

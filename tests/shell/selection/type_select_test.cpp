@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "lib/gfx/gfx_state.h"
-#include "shell/frame/handover.h"
-#include "shell/frame/suite_keys.h"
+#include "shell/handover/handover.h"
+#include "shell/context/suite_keys.h"
 #include "shell/selection/type_select.h"
 #include "support/shell_fixture.h"
 

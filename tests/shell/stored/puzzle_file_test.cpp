@@ -7,7 +7,7 @@
 #include "shell/stored/chosen_puzzle.h"
 #include "shell/stored/puzzle_file.h"
 #include "shell/stored/saved_game.h"
-#include "shell/frame/suite_keys.h"
+#include "shell/context/suite_keys.h"
 #include "support/shell_fixture.h"
 
 namespace shell_test {

@@ -1,13 +1,13 @@
-#include "shell/frame/shell_config.h"
+#include "shell/context/shell_config.h"
 
 #include <cstdint>
 
 #include "lib/dos_error.h"
 #include "lib/files.h"
 #include "lib/strings.h"
-#include "shell/frame/config_block.h"
-#include "shell/frame/handover.h"
-#include "shell/frame/suite_keys.h"
+#include "shell/context/config_block.h"
+#include "shell/handover/handover.h"
+#include "shell/context/suite_keys.h"
 
 namespace shell {
 
@@ -72,12 +72,22 @@ bool ConfigBlockIsWhole(std::string_view area, std::size_t held) {
   return marker != std::string_view::npos && marker + kConfigBlockLength <= held;
 }
 
+bool ConfigNamesAProgram(const ShellConfig& config) {
+  for (int n = 1; n <= static_cast<int>(kTypeCount); ++n) {
+    if (ProgramLetter(config, n) != ' ') return true;
+  }
+  return false;
+}
+
 void LoadShellConfig(ShellConfig& config) {
   if (!ProgramFileExists(kMainProgramFile)) FailMissingMainProgram();
+  if (ProgramFileIsLink(kMainProgramFile)) FailLinkedMainProgram();
   const ConfigArea area = ReadConfigArea(ProgramPath(kMainProgramFile));
   // Without its block no type has a name, a program or a FileKey: nothing could be played.
   if (!area.readable || !ConfigBlockIsWhole(area.bytes, area.held)) FailDamagedConfigBlock();
   ParseShellConfig(area.bytes, config);
+  // A block whose letter map names no program serves no type at all.
+  if (!ConfigNamesAProgram(config)) FailDamagedConfigBlock();
 }
 
 int TypeCodeNumber(std::string_view typeCode) {

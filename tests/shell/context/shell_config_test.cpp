@@ -1,9 +1,9 @@
 #include <string>
 
-#include "shell/frame/config_block.h"
-#include "shell/frame/handover.h"
-#include "shell/frame/shell_config.h"
-#include "shell/frame/suite_keys.h"
+#include "shell/context/config_block.h"
+#include "shell/handover/handover.h"
+#include "shell/context/shell_config.h"
+#include "shell/context/suite_keys.h"
 #include "support/shell_fixture.h"
 
 namespace shell_test {
@@ -132,6 +132,52 @@ TEST_F(ShellConfigTest, MissingOrShortBlockIsFatalAndNamed) {
   }
   EXPECT_TRUE(shell::ConfigBlockIsWhole(block, block.size()));
   EXPECT_FALSE(shell::ConfigBlockIsWhole(block, block.size() - 1));
+}
+
+// A block that serves no type, or a CPU.EXE that is a link (never read through), ends the
+// program with its own line instead of a menu without types or a damaged-block line.
+TEST_F(ShellConfigTest, ABlockWithoutProgramsOrALinkedMainProgramIsFatalAndTold) {
+  std::string letterless = shell::BuildConfigBlock();
+  letterless.replace(shell::kProgramLetterMapOffset, shell::kProgramLetterMapLength,
+                     std::string(shell::kProgramLetterMapLength, 'G'));
+  std::string oneLetter = letterless;
+  oneLetter[shell::kProgramLetterMapOffset + 40] = 'F';
+  struct Case {
+    const char* what;
+    std::string block;
+    bool link;
+    std::string_view line;  // empty: the configuration loads
+  };
+  const Case cases[] = {
+      {"letter map without A to F", letterless, false, shell::kDamagedConfigLine},
+      {"one type served", oneLetter, false, ""},
+      {"CPU.EXE through a link", shell::BuildConfigBlock(), true, shell::kLinkedMainProgramLine},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(own_ / "CPU.EXE");
+    std::filesystem::remove(own_ / "REAL.EXE");
+    const std::string file = std::string(20000, 'x') + c.block;
+    if (c.link) {
+      WriteFile(own_ / "REAL.EXE", file);
+      std::filesystem::create_symlink(own_ / "REAL.EXE", own_ / "CPU.EXE");
+    } else {
+      WriteFile(own_ / "CPU.EXE", file);
+    }
+    Boot("");
+    testing::internal::CaptureStderr();
+    bool ended = false;
+    try {
+      Load();
+    } catch (const platform::ProgramEnd& end) {
+      ended = true;
+      EXPECT_NE(end.status, 0) << c.what;
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ended, !c.line.empty()) << c.what;
+    if (c.line.empty()) continue;
+    EXPECT_NE(err.find(c.line), std::string::npos) << c.what;
+    EXPECT_NE(TextRow(12).find(c.line), std::string::npos) << c.what;
+  }
 }
 
 TEST_F(ShellConfigTest, OnlyTheProgramsOwnDirectoryCounts) {

@@ -38,7 +38,8 @@ std::string UnstartableSolvingModuleLine(std::string_view name);
 // Leaves graphics the way every leaving path does (text mode 3, standard palette, cursor shown,
 // keyboard emptied), stores `tail` as the next program's command tail and starts `programFile`
 // from the own directory in place of this program (exec, no shell). Does not return: when the
-// start fails, the reason goes to standard error and the process ends.
+// start fails, UnstartableProgramLine shows on the text screen (and on standard error) and the
+// process ends.
 [[noreturn]] void StartProgram(const std::string& programFile, const std::string& tail);
 
 // The same, but a start that fails comes back (false) after the reason went to standard
@@ -49,8 +50,21 @@ bool TryStartProgram(const std::string& programFile, const std::string& tail);
 // standard error; then the program ends.
 [[noreturn]] void FailMissingMainProgram();
 
+// True when the program file in the own directory is a symbolic link. Files are never read
+// through links, so the configuration block of a linked CPU.EXE cannot be read.
+bool ProgramFileIsLink(std::string_view programFile);
+
+// The line shown when a program file is there but cannot be run: the main program's line for
+// CPU.EXE, UnstartableSolvingModuleLine for a solving program.
+std::string UnstartableProgramLine(std::string_view programFile);
+
+// kLinkedMainProgramLine on the text screen, likewise: CPU.EXE is a link.
+inline constexpr std::string_view kLinkedMainProgramLine =
+    "CPU.EXE is a link: its configuration block is not read through links";
+[[noreturn]] void FailLinkedMainProgram();
+
 // kDamagedConfigLine, likewise: CPU.EXE is there but its configuration block is missing,
-// cut short or unreadable.
+// cut short, unreadable or names no program.
 inline constexpr std::string_view kDamagedConfigLine =
     "The configuration block of CPU.EXE is missing or damaged";
 [[noreturn]] void FailDamagedConfigBlock();

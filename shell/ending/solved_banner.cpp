@@ -1,10 +1,12 @@
-#include "shell/frame/solved_banner.h"
+#include "shell/ending/solved_banner.h"
 
 #include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 #include "lib/keyboard.h"
 #include "lib/strings.h"
+#include "shell/context/run_fonts.h"
 #include "shell/fonts/draw_text.h"
+#include "shell/stored/chosen_puzzle.h"
 
 namespace shell {
 
@@ -23,7 +25,7 @@ void DrawSolvedBanner(const FrameContext& ctx) {
 
 void ShowSolvedBanner(FrameContext& ctx) {
   const PlayerProgram& program = *ctx.program;
-  if (program.bannerDeletesFiles) DeletePuzzleFiles(ctx);
+  if (program.deletion == FileDeletion::kWithBanner) DeletePuzzleFiles(ctx);
   if (program.bannerSelectsFontA) SelectFontA(ctx);
   if (program.bannerPauseFirst) lib::WaitTicks(program.bannerPauseTicks);
   DrawSolvedBanner(ctx);

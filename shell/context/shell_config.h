@@ -17,8 +17,8 @@ using ShellConfig = std::array<std::string, 101>;
 // Fills the whole configuration from CPU.EXE in the running program's own directory. A missing
 // CPU.EXE ends the program (FailMissingMainProgram). The file is opened for reading only; a
 // file shorter than the block area is read whole; anything that cannot be read leaves blanks.
-// A block that cannot be read, has no marker or is cut short ends the program with
-// FailDamagedConfigBlock.
+// A CPU.EXE that is a link ends the program with FailLinkedMainProgram; a block that cannot be
+// read, has no marker, is cut short or names no program ends it with FailDamagedConfigBlock.
 void LoadShellConfig(ShellConfig& config);
 
 // True when the first `held` bytes of the area hold the marker and the whole block after it.
@@ -38,5 +38,8 @@ std::string TypeName(const ShellConfig& config, std::string_view typeCode);
 // The letter (A to F) of the program that serves type number n; a blank for no program, for
 // anything else in the map and for numbers outside 1 to 99.
 char ProgramLetter(const ShellConfig& config, int n);
+
+// True when the letter map names a program (A to F) for at least one type.
+bool ConfigNamesAProgram(const ShellConfig& config);
 
 }  // namespace shell

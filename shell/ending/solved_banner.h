@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/frame/program_frame.h"
+#include "shell/context/frame_context.h"
 
 namespace shell {
 

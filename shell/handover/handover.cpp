@@ -1,4 +1,4 @@
-#include "shell/frame/handover.h"
+#include "shell/handover/handover.h"
 
 #include "lib/command_tail.h"
 #include "lib/files.h"
@@ -35,6 +35,11 @@ void BackToTextMode() {
   lib::KbdFlush();
   m.ReportFatal(line);
   m.Exit(kFatalStatus);
+}
+
+// The line centred on text row 12.
+[[noreturn]] void FailCentred(const std::string& line) {
+  FailOnTextScreen(line, static_cast<int>(80 - line.size()) / 2 + 1);
 }
 
 }  // namespace
@@ -88,19 +93,30 @@ bool TryStartProgram(const std::string& programFile, const std::string& tail) {
   return false;
 }
 
-void StartProgram(const std::string& programFile, const std::string& tail) {
-  TryStartProgram(programFile, tail);
-  platform::machine().Exit(kFatalStatus);
+bool ProgramFileIsLink(std::string_view programFile) {
+  if (platform::machine().OwnDirectory().empty()) return false;
+  return lib::PathIsLink(ProgramPath(programFile));
 }
+
+std::string UnstartableProgramLine(std::string_view programFile) {
+  if (programFile == kMainProgramFile) return "The main program module, CPU.EXE, cannot be started";
+  std::string_view name = programFile;
+  if (name.size() > 4 && name.substr(name.size() - 4) == ".EXE") name.remove_suffix(4);
+  return UnstartableSolvingModuleLine(name);
+}
+
+void StartProgram(const std::string& programFile, const std::string& tail) {
+  if (ProgramFileRunnable(programFile)) TryStartProgram(programFile, tail);
+  FailCentred(UnstartableProgramLine(programFile));
+}
+
+void FailLinkedMainProgram() { FailCentred(std::string(kLinkedMainProgramLine)); }
 
 void FailMissingMainProgram() {
   FailOnTextScreen("The main program module, CPU.EXE, cannot be located", 16);
 }
 
-void FailDamagedConfigBlock() {
-  FailOnTextScreen(std::string(kDamagedConfigLine),
-                   static_cast<int>(80 - kDamagedConfigLine.size()) / 2 + 1);
-}
+void FailDamagedConfigBlock() { FailCentred(std::string(kDamagedConfigLine)); }
 
 void FailMissingSolvingModule(const std::string& name) {
   FailOnTextScreen(MissingSolvingModuleLine(name), 17);

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/frame/suite_keys.h"
+#include "shell/context/suite_keys.h"
 
 namespace shell {
 
