@@ -10,6 +10,7 @@ struct FrameRect {
 
 struct FrameBorders {
   int top = 0, left = 0, bottom = 0, right = 0;
+  bool operator==(const FrameBorders&) const = default;
 };
 
 // The first window: the largest 4:3 inside that fits the usable area with the window's

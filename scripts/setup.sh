@@ -9,7 +9,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev zlib1g-dev libgtest-dev libbenchmark-dev
           console-setup-linux
-          xvfb xauth libx11-dev libxtst-dev)  # the window program's tests: a virtual X server
+          xvfb xauth libx11-dev libxtst-dev   # the window program's tests: a virtual X server,
+          jwm twm)                            # and window managers that frame the window
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,9 @@
 #include "platform/window/window_view.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "platform/cp437.h"
@@ -50,6 +52,11 @@ std::string Utf8Of(std::string_view cp437) {
   return out;
 }
 
+// How long a window manager may take to say what frame it will add, and to give a shown
+// window a new size.
+constexpr std::chrono::milliseconds kFrameAnswerWait{250};
+constexpr std::chrono::milliseconds kResizeWait{500};
+
 FrameBorders BordersOf(SDL_Window* w) {
   FrameBorders b;
   if (SDL_GetWindowBordersSize(w, &b.top, &b.left, &b.bottom, &b.right) != 0) b = FrameBorders{};
@@ -59,6 +66,7 @@ FrameBorders BordersOf(SDL_Window* w) {
 }  // namespace
 
 WindowView::~WindowView() {
+  x11_.reset();
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -69,18 +77,40 @@ bool WindowView::Open() {
                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) return false;
   SDL_SetWindowMinimumSize(window_, 320, 240);
-  PlaceFirstWindow();
+  x11_ = std::make_unique<X11Frame>(window_);
+  // A window manager that says beforehand what frame it will add gets the window at its
+  // final size at once; the others are measured once the window is shown.
+  std::optional<FrameBorders> borders;
+  if (x11_->ok()) borders = x11_->AskBorders(kFrameAnswerWait);
+  PlaceFirstWindow(borders.value_or(x11_->ok() ? FrameBorders{} : BordersOf(window_)));
   SDL_StartTextInput();
   return true;
 }
 
-void WindowView::PlaceFirstWindow() {
+void WindowView::PlaceFirstWindow(const FrameBorders& borders) {
   SDL_Rect usable{0, 0, 1024, 768};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-  placedWith_ = BordersOf(window_);
-  const FrameRect r = FirstWindowRect(FrameRect{usable.x, usable.y, usable.w, usable.h}, placedWith_);
+  placedWith_ = borders;
+  const FrameRect area{usable.x, usable.y, usable.w, usable.h};
+  const FrameRect r = FirstWindowRect(area, borders);
+  if (x11_->ok()) {
+    // The frame's corner is placed, as window managers take a window's place; SDL would place
+    // the inside with the borders it happens to know.
+    if (x11_->Place(r, borders, area, kResizeWait)) {
+      SDL_PumpEvents();  // SDL takes in the new size before the window surface is made
+      int w = 0, h = 0;
+      SDL_GetWindowSize(window_, &w, &h);
+      if (w != r.w || h != r.h) SDL_SetWindowSize(window_, r.w, r.h);
+    }
+    return;
+  }
   SDL_SetWindowSize(window_, r.w, r.h);
   SDL_SetWindowPosition(window_, r.x, r.y);
+}
+
+void WindowView::FitShownWindow() {
+  const FrameBorders now = x11_->ok() ? x11_->MeasureBorders() : BordersOf(window_);
+  if (now != placedWith_) PlaceFirstWindow(now);
 }
 
 void WindowView::SetTitle(std::string_view cp437) {
@@ -104,13 +134,7 @@ void WindowView::Show(const VideoState& v, RowSpan pixelRows) {
     if (!shown_) {
       SDL_ShowWindow(window_);
       shown_ = true;
-      // Some window managers tell the borders only once the window is on screen: the
-      // whole window, title bar included, must fit.
-      const FrameBorders now = BordersOf(window_);
-      if (now.top != placedWith_.top || now.left != placedWith_.left || now.bottom != placedWith_.bottom ||
-          now.right != placedWith_.right) {
-        PlaceFirstWindow();
-      }
+      FitShownWindow();
     }
     DrawAll();
     return;

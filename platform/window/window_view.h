@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/frame_fit.h"
 #include "platform/screen_image.h"
 #include "platform/screen_take.h"
+#include "platform/window/x11_frame.h"
 
 namespace platform {
 
@@ -37,7 +39,11 @@ class WindowView {
   void Resized();
 
  private:
-  void PlaceFirstWindow();
+  // The largest 4:3 window whose inside and frame fit the usable area, centred there.
+  void PlaceFirstWindow(const FrameBorders& borders);
+  // Once shown: when the frame is other than the window was placed for, the window is placed
+  // once more, before anything is drawn in it.
+  void FitShownWindow();
   void DrawAll();
   void DrawRows(int first, int last);
   // One scaler for each mode, so that a change of mode finds its tables and rows made.
@@ -48,6 +54,7 @@ class WindowView {
 
   SDL_Window* window_ = nullptr;
   bool shown_ = false;
+  std::unique_ptr<X11Frame> x11_;           // the frame on X; not ok() elsewhere
   FrameBorders placedWith_;
   IndexedImage image_;                      // the screen last presented
   IndexedImage text_;                       // a text screen drawn anew, to compare with image_

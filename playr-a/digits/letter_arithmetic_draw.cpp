@@ -49,26 +49,39 @@ void DrawProductSigns(const ArithmeticProblem& p, const ArithmeticLayout& l) {
   }
 }
 
+// The first column of the leftmost of the three lines of the problem whose result is line r
+// (the result line is never blank; an operand line may be).
+int ProblemStart(const ArithmeticProblem& p, int r) {
+  int start = FirstColumn(p.Line(r));
+  for (int k : {r - 2, r - 1}) {
+    const int c = FirstColumn(p.Line(k));
+    if (c > 0 && c < start) start = c;
+  }
+  return start;
+}
+
 void DrawSumSigns(const ArithmeticProblem& p, const ArithmeticLayout& l) {
   for (int r : {3, 7, 11}) {
     const std::string& result = p.Line(r);
     const int g = l.X(FirstColumn(result)) - 6;
     const int y = l.Y(r);
     Rule(g, y - 5, TrimmedLength(result));
+    // The sign stands left of the problem's leftmost line: under a longer number it would read
+    // as that number's first letter underlined.
+    const int s = l.X(ProblemStart(p, r)) - 6;
     for (int i = 0; i <= 1; ++i) {
-      lib::GfxLine(g - 23, y - 17 - i, g - 9, y - 17 - i, lib::rop::kSet);
+      lib::GfxLine(s - 23, y - 17 - i, s - 9, y - 17 - i, lib::rop::kSet);
     }
     if (p.kind == ArithmeticKind::kSum) {
       for (int i = 0; i <= 2; ++i) {
-        lib::GfxLine(g - 15 - i, y - 12, g - 15 - i, y - 23, lib::rop::kSet);
+        lib::GfxLine(s - 15 - i, y - 12, s - 15 - i, y - 23, lib::rop::kSet);
       }
     }
   }
 }
 
-// The signs and rules stand partly in the cells of the line above a result (a result shorter
-// than the number subtracted has its minus sign over that number's first digit), so they are
-// drawn after the cells.
+// The rules stand partly in the cells of the line above a result, so they are drawn after the
+// cells.
 void DrawSigns(const ArithmeticProblem& problem, const ArithmeticLayout& layout) {
   lib::GfxSetColor(lib::colour::kBlack);
   switch (problem.kind) {

@@ -177,8 +177,11 @@ void DrawEndBar05(shell::FrameContext& ctx, const LoneTiles& g) {
   lib::GfxSetColor(kGreen);
   lib::GfxFillBox(0, 726, 1023, 767, kReplace);
   shell::SelectFontA(ctx);
-  const std::string label = g.showingComputer ? " Your Solution" : " The CPU Solution";
-  shell::DrawCenteredText("Press Page-Up or Page-Down to view" + label, 733, 512, 10, kYellow);
+  shell::DrawCenteredText(EndBarText05(g.showingComputer), 733, 512, 10, kYellow);
+}
+
+std::string EndBarText05(bool showingComputer) {
+  return std::string("Press Page-Up or Page-Down to view") + (showingComputer ? " Your Solution" : " The CPU Solution");
 }
 
 void ClearWordPanel05() {

@@ -38,6 +38,8 @@ void ToggleCursor05(const LoneTiles& g);
 
 // The end view's bottom bar and the word-list panel cleared before the other solution.
 void DrawEndBar05(shell::FrameContext& ctx, const LoneTiles& g);
+// Its text while the player's solution (false) or the computer's (true) is shown.
+std::string EndBarText05(bool showingComputer);
 void ClearWordPanel05();
 
 }  // namespace playrc

@@ -147,11 +147,14 @@ void DrawWordLetter07(int position, char letter) {
   }
 }
 
+std::string EndBarText07(std::string_view ending) {
+  return "Press Page-Up or Page-Down for" + std::string(ending);
+}
+
 void DrawEndBar07(std::string_view ending) {
-  const std::string text = "Press Page-Up or Page-Down for" + std::string(ending);
   lib::GfxSetColor(colour::kGreen);
   lib::GfxFillBox(0, 725, 1023, 767, rop::kReplace);
-  shell::DrawShadowedTextCentered(text, 733, 10, colour::kBlack, colour::kYellow);
+  shell::DrawShadowedTextCentered(EndBarText07(ending), 733, 10, colour::kBlack, colour::kYellow);
 }
 
 }  // namespace playre

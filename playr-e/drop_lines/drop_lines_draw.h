@@ -2,6 +2,7 @@
 // column, the board with its colours and scores, the cursor box and the end view's bar.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "playr-e/drop_lines/drop_lines_record.h"
@@ -33,7 +34,11 @@ void ToggleCursor07(int position);
 // One square of the word column: erased, and the letter drawn when there is one.
 void DrawWordLetter07(int position, char letter);
 
-// The end view's bottom bar: "Press Page-Up or Page-Down for" + ending.
+// The end view's bottom bar: "Press Page-Up or Page-Down for" + ending, the ending naming the
+// view that the next Page-Up or Page-Down shows.
+inline constexpr std::string_view kCpuSolutionEnding07 = " the CPU Solution";
+inline constexpr std::string_view kYourSolutionEnding07 = " Your Solution";
+std::string EndBarText07(std::string_view ending);
 void DrawEndBar07(std::string_view ending);
 
 }  // namespace playre

@@ -286,13 +286,12 @@ class DropLinesEngine final : public shell::Engine {
   }
 
   void ToggleSolutionView() {
-    std::string ending;
     for (int i = 1; i <= kLines07; ++i) {
       const std::size_t k = static_cast<std::size_t>(i);
       game_.workRows[k] = showingComputer_ ? finalRows_[k] : game_.puzzleRows[k];
       game_.playerWords[k] = showingComputer_ ? finalWords_[k] : game_.computerWords[k];
     }
-    ending = showingComputer_ ? " the CPU Solution" : " Your Solution";
+    const std::string_view ending = showingComputer_ ? kCpuSolutionEnding07 : kYourSolutionEnding07;
     showingComputer_ = !showingComputer_;
     DrawBoard07(game_, kLines07 + 1);
     DrawEndBar07(ending);

@@ -8,6 +8,10 @@
 
 namespace shell {
 
+std::string PuzzleHeaderText(const ShellConfig& config, std::string_view typeCode, std::string_view label) {
+  return TypeName(config, typeCode) + "  " + lib::StrTrimAlias(label);
+}
+
 void DrawPuzzleHeader(std::string_view typeCode, std::string_view label,
                       const ShellConfig& config, const FontArray& font) {
   lib::GfxSetColor(lib::colour::kClear);
@@ -15,8 +19,7 @@ void DrawPuzzleHeader(std::string_view typeCode, std::string_view label,
   RegisterFontA(font);
   lib::GfxSetColor(lib::colour::kBlack);
   lib::GfxFillBox(0, 0, 1023, 32, lib::rop::kSet);
-  const std::string text = TypeName(config, typeCode) + "  " + lib::StrTrimAlias(label);
-  DrawShadowedTextCentered(text, 0, 11, lib::colour::kGreen, lib::colour::kLightRed);
+  DrawShadowedTextCentered(PuzzleHeaderText(config, typeCode, label), 0, 11, lib::colour::kGreen, lib::colour::kLightRed);
 }
 
 }  // namespace shell

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -20,7 +22,7 @@ int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
-VirtualDisplay::VirtualDisplay() {
+VirtualDisplay::VirtualDisplay(int width, int height) {
   XSetErrorHandler(IgnoreXError);
   int ready[2];
   if (pipe(ready) != 0) return;
@@ -31,8 +33,10 @@ VirtualDisplay::VirtualDisplay() {
     dup2(null, 1);
     dup2(null, 2);
     const std::string fd = std::to_string(ready[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-           "-noreset", static_cast<char*>(nullptr));
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    // The server's own fonts only: a window manager's title font is there without font packages.
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-fp", "built-ins", "-nolisten",
+           "tcp", "-noreset", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(ready[1]);
@@ -56,10 +60,73 @@ VirtualDisplay::VirtualDisplay() {
 
 VirtualDisplay::~VirtualDisplay() {
   if (dpy_ != nullptr) XCloseDisplay(dpy_);
+  if (wmPid_ > 0) {
+    kill(wmPid_, SIGTERM);
+    waitpid(wmPid_, nullptr, 0);
+  }
+  if (!configDir_.empty()) std::filesystem::remove_all(configDir_);
   if (pid_ > 0) {
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
   }
+}
+
+namespace {
+
+// A panel along the bottom, so that the area left for windows is smaller than the screen.
+constexpr const char* kJwmConfig = R"(<?xml version="1.0"?>
+<JWM>
+  <Tray x="0" y="-1" height="30" autohide="off"><TaskList/></Tray>
+</JWM>
+)";
+
+// The server's own font; windows placed where they ask; SDL marks its window transient for
+// the root, which twm leaves without a title bar unless told otherwise.
+constexpr const char* kTwmConfig = R"(TitleFont "fixed"
+MenuFont "fixed"
+IconFont "fixed"
+ResizeFont "fixed"
+IconManagerFont "fixed"
+RandomPlacement
+UsePPosition "on"
+DecorateTransients
+NoGrabServer
+)";
+
+}  // namespace
+
+bool VirtualDisplay::StartWindowManager(const std::string& name) {
+  if (!ok() || wmPid_ > 0) return false;
+  char dir[] = "/tmp/playr-wm-XXXXXX";
+  if (mkdtemp(dir) == nullptr) return false;
+  configDir_ = dir;
+  const std::string config = configDir_ + "/" + name + "rc";
+  std::ofstream(config) << (name == "jwm" ? kJwmConfig : kTwmConfig);
+  wmPid_ = fork();
+  if (wmPid_ == 0) {
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, 1);
+    dup2(null, 2);
+    setenv("DISPLAY", name_.c_str(), 1);
+    execlp(name.c_str(), name.c_str(), "-f", config.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  if (wmPid_ < 0) return false;
+  // A window manager is one that has taken the redirection of the root's children.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  do {
+    XWindowAttributes a{};
+    if (XGetWindowAttributes(dpy_, DefaultRootWindow(dpy_), &a) && (a.all_event_masks & SubstructureRedirectMask)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));  // its start-up (panel, atoms) done
+      return true;
+    }
+    if (waitpid(wmPid_, nullptr, WNOHANG) == wmPid_) {
+      wmPid_ = -1;
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  } while (std::chrono::steady_clock::now() < until);
+  return false;
 }
 
 std::string VirtualDisplay::Title(Window w) {
@@ -72,15 +139,23 @@ std::string VirtualDisplay::Title(Window w) {
 
 namespace {
 
-std::vector<Window> TopLevel(Display* dpy) {
+// The windows of the screen, the ones inside a window manager's frames too.
+void AllWindows(Display* dpy, Window w, int depth, std::vector<Window>& out) {
   Window root = 0, parent = 0;
   Window* children = nullptr;
   unsigned int n = 0;
-  std::vector<Window> out;
-  if (XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &n)) {
-    out.assign(children, children + n);
-    if (children != nullptr) XFree(children);
+  if (!XQueryTree(dpy, w, &root, &parent, &children, &n)) return;
+  const std::vector<Window> these(children, children + n);
+  if (children != nullptr) XFree(children);
+  for (Window c : these) {
+    out.push_back(c);
+    if (depth < 4) AllWindows(dpy, c, depth + 1, out);
   }
+}
+
+std::vector<Window> TopLevel(Display* dpy) {
+  std::vector<Window> out;
+  AllWindows(dpy, DefaultRootWindow(dpy), 0, out);
   return out;
 }
 

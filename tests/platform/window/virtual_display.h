@@ -14,17 +14,22 @@ namespace window_test {
 
 class VirtualDisplay {
  public:
-  // Starts Xvfb with one 1280 x 1024 screen; ok() is false when it cannot start.
-  VirtualDisplay();
+  // Starts Xvfb with one screen of width x height; ok() is false when it cannot start.
+  explicit VirtualDisplay(int width = 1280, int height = 1024);
   ~VirtualDisplay();
   VirtualDisplay(const VirtualDisplay&) = delete;
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
   bool ok() const { return dpy_ != nullptr; }
+
+  // Starts a window manager on the display, "jwm" (which tells its frames and the area left
+  // beside its panel) or "twm" (which tells neither), with a small configuration of the
+  // test's: title bars on every window, no placing by hand. True once it manages the screen.
+  bool StartWindowManager(const std::string& name);
   const std::string& name() const { return name_; }  // ":N"
   Display* dpy() const { return dpy_; }
 
-  // Top-level windows with this exact title.
+  // Shown windows with this exact title (inside a window manager's frame too).
   int CountWindows(const std::string& title);
   std::optional<Window> FindWindow(const std::string& title);
   // Waits for a window with the title and gives it the keyboard; nothing after the timeout.
@@ -49,6 +54,8 @@ class VirtualDisplay {
   void Key(unsigned long keysym, bool down);
 
   pid_t pid_ = -1;
+  pid_t wmPid_ = -1;
+  std::string configDir_;
   std::string name_;
   Display* dpy_ = nullptr;
 };

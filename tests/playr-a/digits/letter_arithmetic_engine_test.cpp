@@ -2,6 +2,7 @@
 // script, then the saved game's bytes, the puzzle's files and the pixels of problem and grid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "digit_records.h"
 #include "lib/gfx/gfx_state.h"
 #include "support/play_dir.h"
+#include "support/sample_puzzles.h"
 #include "support/screen_probe.h"
 #include "shell/context/suite_keys.h"
 
@@ -263,15 +265,42 @@ TEST_F(LetterArithmeticEngine, DifferencesHaveNoPlusSign) {
   EXPECT_EQ(Pixel(873, 226), 15);
 }
 
-TEST_F(LetterArithmeticEngine, AMinusSignOverALongerNumberIsDrawnAfterItsCells) {
-  // 1005 - 950 = 55: the minus sign (g = 888, y 231 and 232) stands in the cell of the 9 above.
-  dir.WritePuzzle("312DIF02", SumRecord(kKey, {1005, 950, 462, 40, 9087, 321}, true));
-  for (const char* script : {"", "p Space"}) {  // as loaded, and after a redraw
-    EXPECT_EQ(Run(script, "31").status, 3);
-    EXPECT_EQ(Pixel(865, 232), 6) << script;
-    EXPECT_EQ(Pixel(879, 231), 6) << script;
-    EXPECT_EQ(Pixel(880, 232), 15) << script;
-    EXPECT_GT(InProblem(2, 9, 4), 0) << "the 9's letter is drawn too";
+// A result shorter than the line above it: the minus sign stands left of the problem's leftmost
+// line, as it does when the lines are of equal length, and not in the cell of the first letter
+// of the number subtracted, where it would read as that letter underlined.
+TEST_F(LetterArithmeticEngine, TheMinusSignOfAShortResultStandsLeftOfItsProblem) {
+  struct Case {
+    const char* name;
+    std::string record;
+    int leftmost;    // the first column of the problem's leftmost line
+    int subtracted;  // the first column of the number subtracted (line 2)
+  };
+  const std::vector<SamplePuzzle> samples = SamplePuzzlesOf("31");
+  const auto sample =
+      std::find_if(samples.begin(), samples.end(), [](const SamplePuzzle& s) { return s.name == "313LD001.PUZ"; });
+  ASSERT_NE(sample, samples.end());
+  const Case cases[] = {
+      {"313LD001", sample->record, 7, 7},  // SHRIH - CUHRC = URRD
+      {"312DIF02", SumRecord(kKey, {1005, 950, 462, 40, 9087, 321}, true), 8, 9},  // 1005 - 950 = 55
+  };
+  // Both have 11 lines of 48 from y 153 and columns from x 570 every 36: problem 1's result is
+  // line 3 at y 249, its minus sign 15 x 2 pixels at y 231 and 232.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir.WritePuzzle(c.name, c.record);
+    for (const char* script : {"", "p Space"}) {  // as loaded, and after a redraw
+      SCOPED_TRACE(script);
+      ASSERT_EQ(Run(script, "31").status, 3);
+      const int end = 570 + 36 * (c.leftmost - 1) - 6 - 9;
+      EXPECT_EQ(Pixel(end - 14, 232), 6);
+      EXPECT_EQ(Pixel(end, 231), 6);
+      EXPECT_EQ(Pixel(end + 1, 232), 15);
+      EXPECT_EQ(Pixel(end - 15, 231), 15);
+      const int cell = 570 + 36 * (c.subtracted - 1);
+      EXPECT_EQ(CountColour(cell, 203, cell + 35, 243, 6), 0) << "black in the subtracted number's first cell";
+      EXPECT_GT(InProblem(2, c.subtracted, 4), 0) << "its letter is there";
+    }
+    std::filesystem::remove(dir.play() / (std::string(c.name) + ".PUZ"));
   }
 }
 

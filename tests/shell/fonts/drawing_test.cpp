@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/gfx/colours.h"
 #include "lib/gfx/gfx.h"
 #include "lib/gfx/gfx_state.h"
 #include "shell/dialogs/depth_box.h"
@@ -80,6 +81,52 @@ TEST_F(DrawingTest, DrawSmallTextCentered) {
   EXPECT_EQ(at.x, 512 - 20 + 1 + 1);
   EXPECT_EQ(Pixel(494, 200), 3);
   EXPECT_EQ(Pixel(493, 200), 0);
+}
+
+// A centred text whose last characters would fall off the right edge of the screen is drawn
+// with the largest spacing that shows it whole, centred by the same rule; the graphic text
+// routine would leave out every character whose cell ends past the edge.
+TEST_F(DrawingTest, CentredTextThatWouldRunOffTheScreenIsDrawnNarrower) {
+  const struct {
+    bool small;
+    int length, centre, maxSpacing;
+    int spacing, x;  // as drawn
+  } cases[] = {
+      {false, 51, 512, 10, 9, 512 - 9 * 51 + 1 + 2},  // fits 2 x 512 at 10, but would end at x 1025
+      {false, 50, 512, 10, 10, 15},                    // ends at 1015: as it was
+      {false, 22, 852, 9, 7, 852 - 7 * 22 + 1 + 2},    // a column right of the middle
+      {true, 30, 900, 10, 8, 900 - 8 * 30 / 2 + 1 + 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.length) + " characters around " + std::to_string(c.centre));
+    lib::GfxSetColor(0);
+    lib::GfxFillBox(0, 0, 1023, 767, lib::rop::kReplace);
+    const std::string text(static_cast<std::size_t>(c.length), 'A');
+    const shell::TextPlacement at = c.small ? shell::DrawSmallCenteredText(text, 300, c.centre, c.maxSpacing, 4)
+                                            : shell::DrawCenteredText(text, 300, c.centre, c.maxSpacing, 4);
+    EXPECT_EQ(at.spacing, c.spacing);
+    EXPECT_EQ(at.x, c.x);
+    // The last glyph (8 solid columns, doubled for the large form) is there whole.
+    const int scale = c.small ? 1 : 2;
+    const int last = at.x + scale * at.spacing * (c.length - 1);
+    EXPECT_EQ(Pixel(last, 300), 4);
+    EXPECT_EQ(Pixel(last + scale * 8 - 1, 300), 4);
+    EXPECT_EQ(lib::GfxGetState().advance, c.maxSpacing);
+  }
+}
+
+// The shadow of a text narrowed that way is narrowed alike, so it stays under the text.
+TEST_F(DrawingTest, ShadowOfANarrowedTextStaysUnderIt) {
+  const std::string text(51, 'A');
+  const shell::TextPlacement at = shell::DrawShadowedTextCentered(text, 300, 10, 6, 14);
+  EXPECT_EQ(at.spacing, 9);
+  EXPECT_EQ(at.x, 512 - 9 * 51 + 1 + 2);
+  // The shadow's last glyph, 2 pixels left of and 2 below the text's, shows below it.
+  const int last = at.x + 18 * 50;
+  EXPECT_EQ(Pixel(last - 2, 329), 6);
+  EXPECT_EQ(Pixel(last + 13, 329), 6);
+  EXPECT_EQ(Pixel(last + 14, 329), 0);
+  EXPECT_EQ(Pixel(last + 15, 300), 14);
 }
 
 TEST_F(DrawingTest, MessageBoxLayoutAndRestore) {
