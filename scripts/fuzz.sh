@@ -8,16 +8,12 @@
 # After each target, libFuzzer's last line tells how many inputs it ran in how many seconds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-usage="usage: scripts/fuzz.sh [inputs | --time seconds]"
 if [ "${1:-}" = "--time" ]; then
-  [[ "${2:-}" =~ ^[0-9]+$ ]] || { echo "$usage" >&2; exit 2; }
-  limit="-max_total_time=$2"
-  what="$2 seconds"
+  n=${2:-}; limit="-max_total_time=$n"; what="$n seconds"
 else
-  [[ "${1:-500}" =~ ^[0-9]+$ ]] || { echo "$usage" >&2; exit 2; }
-  limit="-runs=${1:-500}"
-  what="${1:-500} inputs"
+  n=${1:-500}; limit="-runs=$n"; what="$n inputs"
 fi
+[[ "$n" =~ ^[0-9]+$ ]] || { echo "usage: scripts/fuzz.sh [inputs | --time seconds]" >&2; exit 2; }
 
 packages=(clang libclang-rt-14-dev cmake ninja-build pkg-config zlib1g-dev libgtest-dev)
 missing=()
@@ -62,7 +58,7 @@ for src in "$root"/tests/fuzz/*_fuzz.cpp; do
   echo "fuzz_$engine ($types): $what"
   if (cd "$work" && "$build/bin/fuzz_$engine" "$limit" -max_len=$((2 * longest + 201)) \
      -seed=1 -print_final_stats=0 "$corpus" >"$work/$engine.log" 2>&1); then
-    grep '^Done [0-9]* runs in' "$work/$engine.log" | tail -1 | sed 's/^/  /'
+    sed -n 's/^Done [0-9]* runs in .*/  &/p' "$work/$engine.log" | tail -1
   else
     status=1
     tail -40 "$work/$engine.log"

@@ -20,10 +20,10 @@
 #include "playr-e/drop_lines/drop_lines_draw.h"
 #include "shell/fonts/draw_text.h"
 #include "shell/fonts/fonts.h"
-#include "shell/frame/config_block.h"
+#include "shell/context/config_block.h"
 #include "shell/frame/puzzle_header.h"
-#include "shell/frame/shell_config.h"
-#include "shell/frame/solved_banner.h"
+#include "shell/context/shell_config.h"
+#include "shell/ending/solved_banner.h"
 #include "shell/help/help_book.h"
 #include "support/shell_fixture.h"
 
@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 // Every file that calls a centred-text routine, with the number of calls, and what they draw.
 const std::map<std::string, int> kCallSites = {
     {"shell/frame/puzzle_header.cpp", 1},          // type name and puzzle label
-    {"shell/frame/solved_banner.cpp", 1},          // type name, puzzle label, "Correctly Solved"
+    {"shell/ending/solved_banner.cpp", 1},          // type name, puzzle label, "Correctly Solved"
     {"shell/selection/title_banner.cpp", 1},       // the two selection lists' titles
     {"shell/selection/type_select.cpp", 1},        // the type names
     {"shell/selection/puzzle_select.cpp", 1},      // "No ... Puzzles Found"
