@@ -52,6 +52,31 @@ TEST_F(PlayrAProgram, SavesAndEndsWhenTheScriptRunsOut) {
   EXPECT_EQ(save.substr(250, 9), "GO IO  T ");
 }
 
+// A program file that is there but may not be run, reached by F4 or by the exit path: the
+// line shows on the screen and on standard error, and the program ends.
+TEST_F(PlayrAProgram, AProgramThatCannotBeStartedIsToldOnTheScreen) {
+  AddPuzzle("0610STEP.PUZ", std::string(2328, ' '));  // a Step Scrambles puzzle for the type list
+  struct Case {
+    const char* file;
+    const char* script;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"PLAYR-B.EXE", "F4 Down Enter", "The solving module PLAYR-B.EXE cannot be started"},
+      {"CPU.EXE", "Esc", "The main program module, CPU.EXE, cannot be started"},
+  };
+  for (const Case& c : cases) {
+    const fs::path file = bin() / c.file;
+    if (!fs::exists(file)) WriteFileBytes(file, "#!/bin/sh\nexit 0\n");
+    ::chmod(file.c_str(), 0644);
+    const ProcessResult r = ProgramRun::Play("03", c.script);
+    EXPECT_EQ(r.status, 1) << c.file << ": " << r.err;
+    EXPECT_NE(r.err.find(c.line), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(play() / "menu-tail.txt")) << c.file;
+    ::chmod(file.c_str(), 0755);
+  }
+}
+
 // scripts/play.sh in a copy of the tree whose set-up step is a stub: it lays out play/ with
 // the programs and the scrambled samples, leaves games in progress alone, and starts CPU.EXE
 // there.
