@@ -1,11 +1,10 @@
 #include "playr-d/fit_in/fit_in_messages.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "lib/gfx/gfx_state.h"
-#include "shell/context/run_fonts.h"
-#include "shell/dialogs/message_box.h"
+#include "shell/frame/message_in_font_a.h"
 
 namespace playrd {
 
@@ -15,13 +14,7 @@ void ShowFitInMessage(shell::FrameContext& ctx, std::initializer_list<std::strin
   lines.emplace_back(1, ctx.program->messageSpacer);
   lines.emplace_back("Press any key to");
   lines.emplace_back("continue.");
-  // The box is drawn in FontA; the engine's font comes back with it.
-  const lib::GfxDrawingGuard keep;
-  const int height = ctx.fontHeight;
-  shell::SelectFontA(ctx);
-  int key = 0;  // any key closes the box; it is not used
-  shell::ShowMessageBox(lines, key);
-  ctx.fontHeight = height;
+  shell::ShowMessageBoxInFontA(ctx, std::move(lines));  // any key closes the box
 }
 
 void ShowWordRepeated(shell::FrameContext& ctx) {

@@ -1,11 +1,10 @@
 #include "playr-e/common/messages.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "lib/gfx/gfx_state.h"
-#include "shell/context/run_fonts.h"
-#include "shell/dialogs/message_box.h"
+#include "shell/frame/message_in_font_a.h"
 
 namespace playre {
 
@@ -14,13 +13,7 @@ void ShowMessage(shell::FrameContext& ctx, std::initializer_list<std::string_vie
   for (std::string_view line : lines) {
     box.push_back(line.empty() ? std::string(1, ctx.program->messageSpacer) : std::string(line));
   }
-  // The box is drawn in FontA; the font the caller drew in comes back with it.
-  const lib::GfxDrawingGuard keep;
-  const int height = ctx.fontHeight;
-  shell::SelectFontA(ctx);
-  int key = 0;
-  shell::ShowMessageBox(box, key);
-  ctx.fontHeight = height;
+  shell::ShowMessageBoxInFontA(ctx, std::move(box));
 }
 
 void ShowLetterNotAvailable(shell::FrameContext& ctx) {

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "lib/gfx/colours.h"
-#include "lib/gfx/gfx_state.h"
 #include "lib/keyboard.h"
 #include "playr-f/letter_hunt/hunt_draw.h"
 #include "playr-f/letter_hunt/hunt_search.h"
 #include "shell/dialogs/message_box.h"
+#include "shell/frame/message_in_font_a.h"
 #include "shell/frame/command_codes.h"
 #include "shell/ending/solved_banner.h"
 
@@ -22,18 +22,6 @@ namespace colour = lib::colour;
 
 constexpr int kGivePauseTicks = 18;
 constexpr int kCompletePauseTicks = 8;
-
-// The engine's message boxes are drawn in FontA; the FontB it plays in comes back afterwards.
-// The key that closed the box.
-int ShowBoxInFontA(FrameContext& ctx, std::vector<std::string> lines) {
-  const lib::GfxDrawingGuard keep;
-  const int height = ctx.fontHeight;
-  shell::SelectFontA(ctx);
-  int key = 0;
-  shell::ShowMessageBox(lines, key);
-  ctx.fontHeight = height;
-  return key;
-}
 
 class LetterHuntEngine final : public shell::Engine {
  public:
@@ -94,7 +82,7 @@ class LetterHuntEngine final : public shell::Engine {
   NextKey Ask(FrameContext& ctx, Pass&) override {
     LetterHunt& g = game_;
     if (g.asked != 0) RestoreAskedLetter();
-    int key = ShowBoxInFontA(ctx, {"", "Enter the letter you", "want to show. Each",
+    int key = shell::ShowMessageBoxInFontA(ctx, {"", "Enter the letter you", "want to show. Each",
                                    "matching letter will", "remain displayed in",
                                    "black until the Return", "key is pressed again."});
     if (key >= 'a' && key <= 'z') key -= 32;
@@ -225,7 +213,7 @@ class LetterHuntEngine final : public shell::Engine {
         ToggleCellBox(g.puzzle, g.layout, g.cursor, colour::kLightRed);
         return;
       }
-      ShowBoxInFontA(ctx, {"", "You have marked", "too many letters", "to match any words",
+      shell::ShowMessageBoxInFontA(ctx, {"", "You have marked", "too many letters", "to match any words",
                            "on the list.", shell::kSpacerLine, "Press any key", "to continue."});
       g.marking = Marking::kChecking;  // the 20 marked cells are checked in this pass
     } else if (key == lib::kKeySpace) {
