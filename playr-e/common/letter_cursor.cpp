@@ -1,9 +1,14 @@
 #include "playr-e/common/letter_cursor.h"
 
+#include <optional>
+
 #include "lib/keyboard.h"
 #include "playr-e/common/text_rows.h"
+#include "shell/board/key_moves.h"
 
 namespace playre {
+
+namespace board = shell::board;
 
 namespace {
 
@@ -141,59 +146,74 @@ bool IsLetterSquare(const LetterGrid& grid, int position) {
   return IsCapital(SolutionAt(grid, position));
 }
 
-CursorMove MoveCursorLetters(const LetterGrid& g, int p, int key) {
-  const int n = g.Squares();
-  if (n <= 0) return {p, key};
+namespace {
+
+int RowHome(const LetterGrid& g, int p) { return (SquareOf(g, p).row - 1) * g.width + 1; }
+int RowEnd(const LetterGrid& g, int p) { return SquareOf(g, p).row * g.width; }
+int FirstSquare(const LetterGrid&, int) { return 1; }
+int LastSquare(const LetterGrid& g, int) { return g.Squares(); }
+int NextWordSquare(const LetterGrid& g, int p) { return SearchForward(g, p < 0 ? 0 : p); }
+int PreviousWordSquare(const LetterGrid& g, int p) { return SearchBackward(g, p); }
+int PreviousLetterSquare(const LetterGrid& g, int p) {
+  int q = p;
+  for (int k = 0; k < g.Squares(); ++k) {  // one circle at most
+    q = Prev(g, q);
+    if (IsLetterSquare(g, q)) break;
+  }
+  return q;
+}
+int WordBack(const LetterGrid& g, int p) { return CtrlLeft(g, p).position; }
+int WordOn(const LetterGrid& g, int p) { return CtrlRight(g, p).position; }
+
+// The keys whose move and following key do not depend on the square's column.
+constexpr board::KeyMove<LetterGrid> kLetterKeys[] = {
+    {.key = lib::kKeyLeft, .move = &Prev},
+    {.key = lib::kKeyRight, .move = &Next},
+    {.key = lib::kKeyHome, .move = &RowHome, .follows = lib::kKeyRight},
+    {.key = lib::kKeyEnd, .move = &RowEnd, .follows = lib::kKeyLeft},
+    {.key = lib::kKeyCtrlHome, .move = &FirstSquare, .follows = lib::kKeyRight},
+    {.key = lib::kKeyCtrlEnd, .move = &LastSquare, .follows = lib::kKeyLeft},
+    {.key = lib::kKeyTab, .move = &NextWordSquare},
+    {.key = lib::kKeyAltRight, .move = &NextWordSquare},
+    {.key = lib::kKeyShiftTab, .move = &PreviousWordSquare},
+    {.key = lib::kKeyAltLeft, .move = &PreviousWordSquare},
+    {.key = lib::kKeyBackspace, .move = &PreviousLetterSquare, .follows = lib::kKeySpace},
+    {.key = lib::kKeyCtrlLeft, .move = &WordBack, .follows = lib::kKeyRight},
+    {.key = lib::kKeyCtrlRight, .move = &WordOn, .follows = lib::kKeyRight},
+};
+
+// Up and Down wrap within the column; in the pair types they, Ctrl-Up and Ctrl-Down slide the
+// way the column's half of the row reads, elsewhere Up and Down slide left.
+CursorMove Vertical(const LetterGrid& g, int p, int key) {
   const bool pairs = g.kind == CursorKind::kPairs;
-  const Square s = SquareOf(g, p);
-  const int w = g.width;
+  const int n = g.Squares();
+  const int col = SquareOf(g, p).col;
   switch (key) {
-    case lib::kKeyLeft:
-      return {p - 1 < 1 ? n : p - 1, key};
-    case lib::kKeyRight:
-      return {p + 1 > n ? 1 : p + 1, key};
     case lib::kKeyUp:
     case lib::kKeyDown: {
-      int q = key == lib::kKeyUp ? p - w : p + w;
+      int q = key == lib::kKeyUp ? p - g.width : p + g.width;
       if (q < 1) q += n;
       if (q > n) q -= n;
-      return {q, pairs ? SlideDirection(g, s.col) : lib::kKeyLeft};
+      return {q, pairs ? SlideDirection(g, col) : lib::kKeyLeft};
     }
-    case lib::kKeyHome:
-      return {(s.row - 1) * w + 1, lib::kKeyRight};
-    case lib::kKeyEnd:
-      return {s.row * w, lib::kKeyLeft};
-    case lib::kKeyCtrlHome:
-      return {1, lib::kKeyRight};
-    case lib::kKeyCtrlEnd:
-      return {n, lib::kKeyLeft};
-    case lib::kKeyTab:
-    case lib::kKeyAltRight:
-      return {SearchForward(g, p < 0 ? 0 : p), key};
-    case lib::kKeyShiftTab:
-    case lib::kKeyAltLeft:
-      return {SearchBackward(g, p), key};
-    case lib::kKeyBackspace: {
-      int q = p;
-      for (int k = 0; k < n; ++k) {
-        q = Prev(g, q);
-        if (IsLetterSquare(g, q)) break;
-      }
-      return {q, lib::kKeySpace};
-    }
-    case lib::kKeyCtrlLeft:
-      return CtrlLeft(g, p);
-    case lib::kKeyCtrlRight:
-      return CtrlRight(g, p);
     case lib::kKeyCtrlUp:
-      if (!pairs) return {p, key};
-      return {s.col, SlideDirection(g, s.col)};
+      return pairs ? CursorMove{col, SlideDirection(g, col)} : CursorMove{p, key};
     case lib::kKeyCtrlDown:
-      if (!pairs) return {p, key};
-      return {(g.rows - 1) * w + s.col, SlideDirection(g, s.col)};
+      return pairs ? CursorMove{(g.rows - 1) * g.width + col, SlideDirection(g, col)} : CursorMove{p, key};
     default:
       return {p, key};
   }
+}
+
+}  // namespace
+
+CursorMove MoveCursorLetters(const LetterGrid& g, int p, int key) {
+  if (g.Squares() <= 0) return {p, key};
+  int position = p;
+  if (const std::optional<int> follows = board::ApplyKeyMove(kLetterKeys, g, key, position)) {
+    return {position, *follows};
+  }
+  return Vertical(g, p, key);
 }
 
 int SlideToLetter(const LetterGrid& grid, int position, int slideKey) {
