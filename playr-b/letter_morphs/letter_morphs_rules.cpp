@@ -2,6 +2,7 @@
 
 #include "lib/keyboard.h"
 #include "lib/strings.h"
+#include "shell/board/entry_edit.h"
 #include "shell/board/grid_cursor.h"
 #include "shell/board/key_moves.h"
 #include "shell/stored/record_fields.h"
@@ -108,9 +109,8 @@ void MoveCursor17(Board17& b, Cursor17& c, int key) {
     c = CursorAt(b, cell);
     return;
   }
-  std::string& entry = b.entries[c.word];
-  if (key == lib::kKeyIns || key == lib::kKeySpace) lib::StrInsertBlankAt(entry, c.letter);
-  if (key == lib::kKeyDel) lib::StrDeleteCharAt(entry, c.letter);
+  // Backspace is a move (above); Space puts a blank in as Ins does.
+  shell::board::EditEntryAt(b.entries[c.word], c.letter, key == lib::kKeySpace ? lib::kKeyIns : key);
 }
 
 void AskLetter17(Board17& b, Cursor17& c) {

@@ -4,6 +4,7 @@
 
 #include "lib/keyboard.h"
 #include "lib/strings.h"
+#include "shell/board/entry_edit.h"
 #include "shell/board/grid_cursor.h"
 #include "shell/board/key_moves.h"
 #include "shell/stored/record_fields.h"
@@ -200,22 +201,10 @@ int EditKey(Board06& b, Cursor06& c, int key) {
       EndEdit(c);
       c.word = NextWord(b, c.word);
       return 0;
-    case lib::kKeyBackspace:
-      if (c.editPos > 1) {
-        lib::StrDeleteCharAt(entry, c.editPos - 1);
-        --c.editPos;
-      }
-      break;
-    case lib::kKeyIns:
-      lib::StrInsertBlankAt(entry, c.editPos);
-      break;
-    case lib::kKeyDel:
-      lib::StrDeleteCharAt(entry, c.editPos);
-      break;
     default:
-      break;
+      shell::board::EditEntryAt(entry, c.editPos, key);
+      return key;
   }
-  return key;
 }
 
 // A letter (or a typed blank) at the edit position, entering edit mode first; a full word

@@ -2,6 +2,7 @@
 
 #include "lib/keyboard.h"
 #include "lib/strings.h"
+#include "shell/board/entry_edit.h"
 #include "shell/board/grid_cursor.h"
 #include "shell/board/key_moves.h"
 #include "shell/stored/record_fields.h"
@@ -108,24 +109,7 @@ constexpr shell::board::KeyMove<Board12> kMoves[] = {
 // Backspace (removing the letter before the cursor, which follows it), Ins and Space (a blank
 // inserted) and Del (the letter at the cursor removed) edit the entry.
 void EditEntry(Board12& b, Cursor12& c, int key) {
-  std::string& entry = b.entries[c.slot];
-  switch (key) {
-    case lib::kKeyBackspace:
-      if (c.pos > 1) {
-        lib::StrDeleteCharAt(entry, c.pos - 1);
-        --c.pos;
-      }
-      break;
-    case lib::kKeyIns:
-    case lib::kKeySpace:
-      lib::StrInsertBlankAt(entry, c.pos);
-      break;
-    case lib::kKeyDel:
-      lib::StrDeleteCharAt(entry, c.pos);
-      break;
-    default:
-      break;
-  }
+  shell::board::EditEntryAt(b.entries[c.slot], c.pos, key == lib::kKeySpace ? lib::kKeyIns : key);
 }
 
 // After a move that spent the key, a cursor on a blank backs off to the nearest letter on its

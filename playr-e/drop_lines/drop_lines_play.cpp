@@ -9,6 +9,7 @@
 #include "playr-e/drop_lines/drop_lines_draw.h"
 #include "playr-e/drop_lines/drop_lines_record.h"
 #include "playr-e/drop_lines/drop_lines_rules.h"
+#include "shell/board/entry_edit.h"
 #include "shell/frame/command_codes.h"
 
 namespace playre {
@@ -67,18 +68,11 @@ class DropLinesEngine final : public shell::Engine {
   shell::NextKey OtherKey(FrameContext& ctx, Pass& pass) override {
     if (shell::CommandOfKey(pass.key) == shell::CMD_CHECK) return DropLine(ctx, pass);
     const int line = game_.CurrentLine();
-    const int column = game_.CurrentColumn();
+    int column = game_.CurrentColumn();
     std::string& word = game_.playerWords[static_cast<std::size_t>(line)];
-    if (pass.key == lib::kKeyBackspace && column > 1) {
-      --game_.position;
-      lib::StrDeleteCharAt(word, column - 1);
-    } else if (pass.key == lib::kKeyDel) {
-      lib::StrDeleteCharAt(word, column);
-    } else if (pass.key == lib::kKeyIns) {
-      lib::StrInsertBlankAt(word, column);
-    } else {
-      return shell::kSameKey;
-    }
+    if (pass.key == lib::kKeyBackspace && column == 1) return shell::kSameKey;
+    if (!shell::board::EditEntryAt(word, column, pass.key)) return shell::kSameKey;
+    game_.position = FirstSquareOf(line) + column - 1;
     pass.changed = true;
     DrawLines07(game_, line, line, line);
     return shell::kSameKey;
