@@ -7,6 +7,7 @@
 set -euo pipefail
 scripts=${BASH_SOURCE[0]%/*}
 [ "$scripts" = "${BASH_SOURCE[0]}" ] && scripts=.
+root=$(cd "$scripts/.." && pwd)
 PLAYR_SETUP_BUILD=play source "$scripts/setup.sh"
 
 bin="${PLAYR_BIN:-$root/build/bin}"
