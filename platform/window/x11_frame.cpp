@@ -234,22 +234,21 @@ bool X11Frame::Place(const FrameRect& inside, const FrameBorders& borders, const
                     static_cast<unsigned>(inside.h));
   XFlush(x.dpy);
   // An unshown window takes it as asked; a shown one only once the window manager has done it.
-  if (a.map_state != IsViewable) return true;
-  const bool sized = (a.width == inside.w && a.height == inside.h) ||
-                     x.WaitFor(
-                         [&x, &inside](const XEvent& e) {
-                           return e.type == ConfigureNotify && e.xconfigure.window == x.window &&
-                                  e.xconfigure.width == inside.w && e.xconfigure.height == inside.h;
-                         },
-                         Clock::now() + wait);
-  if (sized) {
-    const auto [dx, dy] = x.Outside(usable);
-    if (dx != 0 || dy != 0) {
-      XMoveWindow(x.dpy, x.window, cornerX + dx, cornerY + dy);
-      XFlush(x.dpy);
-    }
+  // A move alone has nothing to wait for.
+  if (a.map_state != IsViewable || (a.width == inside.w && a.height == inside.h)) return true;
+  const bool sized = x.WaitFor(
+      [&x, &inside](const XEvent& e) {
+        return e.type == ConfigureNotify && e.xconfigure.window == x.window && e.xconfigure.width == inside.w &&
+               e.xconfigure.height == inside.h;
+      },
+      Clock::now() + wait);
+  if (!sized) return false;
+  const auto [dx, dy] = x.Outside(usable);
+  if (dx != 0 || dy != 0) {
+    XMoveWindow(x.dpy, x.window, cornerX + dx, cornerY + dy);
+    XFlush(x.dpy);
   }
-  return sized;
+  return true;
 }
 
 }  // namespace platform

@@ -33,9 +33,9 @@ class X11Frame {
 
   // Asks for the inside `inside` with the frame's top-left corner `borders` up and left of it,
   // where a window manager puts the frame of a window of the usual gravity. When the window is
-  // shown, waits at most `wait` for the window system to give it that size, and moves it once
-  // more if the frame then stands partly outside `usable` (window managers differ on where the
-  // corner goes). False when the window has not got the size by then.
+  // shown and changes size, waits at most `wait` for the window system to give it that size,
+  // and moves it once more if the frame then stands partly outside `usable` (window managers
+  // differ on where the corner goes). False when the window has not got the size by then.
   bool Place(const FrameRect& inside, const FrameBorders& borders, const FrameRect& usable,
              std::chrono::milliseconds wait);
 
