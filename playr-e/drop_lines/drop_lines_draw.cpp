@@ -1,5 +1,6 @@
 #include "playr-e/drop_lines/drop_lines_draw.h"
 
+#include <algorithm>
 #include <string>
 
 #include "lib/gfx/colours.h"
@@ -120,9 +121,9 @@ void DrawBoard07(const DropLines& game, int currentLine) {
 
 void DrawLines07(const DropLines& game, int currentLine, int first, int last) {
   const std::array<int, kLines07 + 1> scores = LineScores07(game, currentLine);
-  for (int i = 1; i <= kLines07; ++i) {
+  for (int i = std::max(first, 1); i <= std::min(last, kLines07); ++i) {
     const int y = LineY07(i);
-    if (i >= first && i <= last) DrawLine(game, i, i < currentLine);
+    DrawLine(game, i, i < currentLine);
     DrawScore(ScoreText07(scores[static_cast<std::size_t>(i)]), y, y - 7, y + 34);
   }
   DrawTotal(scores[0]);

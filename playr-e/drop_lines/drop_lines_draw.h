@@ -24,8 +24,9 @@ void DrawFrame07();
 // Every square, word and score with `currentLine` current (the lines above count as passed).
 void DrawBoard07(const DropLines& game, int currentLine);
 
-// The same for lines first to last only, with every score and the total: what a key changed,
-// when the other lines already show what DrawBoard07 would draw for them.
+// The same for lines first to last only (their squares, words and scores) and the total: what
+// a key changed, when the other lines already show what DrawBoard07 would draw for them. A line
+// whose word, row or passing changed is one of them.
 void DrawLines07(const DropLines& game, int currentLine, int first, int last);
 
 // The cursor box in the word column (XOR: twice leaves the screen as it was).

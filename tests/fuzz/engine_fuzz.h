@@ -65,9 +65,8 @@ enum class Boot {
              // drawn on the graphics screen; a fresh load for the read-back and for Complete
   kLight,    // the fonts built once for the run and the play on the graphics screen as above;
              // then the machine in text mode, where the read-back and Complete (on the engine
-             // read back) run every drawing step without setting a pixel. For an engine whose
-             // drawing never reads the screen back and whose Complete opens no dialog: the play
-             // has run the same drawing on the screen.
+             // read back) run all their drawing code but set no pixel. For an engine whose state
+             // never depends on what the screen shows, and whose play draws what its Complete does.
 };
 
 // The puzzle loaded as EngineHarness loads it (record, a whole save, the board drawn), on the

@@ -5,18 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "drop_lines_board_pixels.h"
 #include "drop_lines_records.h"
 #include "lib/keyboard.h"
 #include "playr-e/drop_lines/drop_lines_play.h"
 #include "playr-e/program_e.h"
 #include "support/engine_harness.h"
-#include "support/screen_probe.h"
 
 namespace playre_test {
 namespace {
 
 using namespace lib;
-using playra_test::Pixel;
 
 // Line 1 CATSDOGBIRD over E M U; the computer plays DOG, then MUSE. After CATS on line 1 the
 // S is gone, so the computer's MUSE no longer fits line 2.
@@ -24,25 +23,6 @@ std::string Puzzle() {
   std::string row2 = "EMU";
   row2.resize(11, '\xB0');
   return MakeRecord07({"CATSDOGBIRD", row2}, {"DOG", "MUSE"});
-}
-
-// The inside of the frame: grid, word and score columns, total row.
-std::vector<int> Board() {
-  std::vector<int> pixels;
-  for (int y = 71; y <= 680; ++y) {
-    for (int x = 55; x <= 1005; ++x) pixels.push_back(Pixel(x, y));
-  }
-  return pixels;
-}
-
-std::string FirstDifference(const std::vector<int>& got, const std::vector<int>& want) {
-  for (std::size_t i = 0; i < got.size(); ++i) {
-    if (got[i] != want[i]) {
-      return "(" + std::to_string(55 + i % 951) + ", " + std::to_string(71 + i / 951) + "): " +
-             std::to_string(got[i]) + " instead of " + std::to_string(want[i]);
-    }
-  }
-  return "none";
 }
 
 TEST(DropLinesRedraw, EveryPassLeavesTheBoardAsDrawnWhole) {
@@ -78,11 +58,11 @@ TEST(DropLinesRedraw, EveryPassLeavesTheBoardAsDrawnWhole) {
     ASSERT_TRUE(h.Parsed());
     for (std::size_t k = 0; k < c.keys.size(); ++k) {
       const shell::FrameAction action = h.Key(c.keys[k]);
-      const std::vector<int> afterKey = Board();
+      const std::vector<int> afterKey = BoardPixels();
       h.Redraw();
-      const std::vector<int> whole = Board();
-      ASSERT_TRUE(afterKey == whole)
-          << c.route << ", key " << k << ": first difference at " << FirstDifference(afterKey, whole);
+      const std::vector<int> whole = BoardPixels();
+      ASSERT_TRUE(afterKey == whole) << c.route << ", key " << k << ": "
+                                     << BoardDifference(afterKey, whole);
       if (action != shell::FrameAction::kContinue) break;
     }
     EXPECT_EQ(h.engine().Evaluate() == shell::SolvedState::kSolved, c.ends) << c.route;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "drop_lines_board_pixels.h"
 #include "drop_lines_records.h"
 #include "lib/keyboard.h"
 #include "playr-e/drop_lines/drop_lines_draw.h"
@@ -17,7 +18,6 @@ namespace playre_test {
 namespace {
 
 using playra_test::CountColour;
-using playra_test::Pixel;
 
 constexpr int kTotalTop = 604;  // line 11's y + 46
 constexpr int kTotalBottom = 636;
@@ -30,28 +30,6 @@ std::string EmptyPuzzle() { return MakeRecord07({}, {}); }
 std::string FullWordsPuzzle() {
   return MakeRecord07(std::vector<std::string>(11, "ABCDEFGHIJK"),
                       std::vector<std::string>(11, "ABCDEFGHIJK"));
-}
-
-// The pixels of the frame's inside: the grid, the word and score columns and the total row.
-std::vector<int> Board() {
-  std::vector<int> pixels;
-  for (int y = 71; y <= 680; ++y) {
-    for (int x = 55; x <= 1005; ++x) pixels.push_back(Pixel(x, y));
-  }
-  return pixels;
-}
-
-std::string FirstDifference(const std::vector<int>& got, const std::vector<int>& want) {
-  int differ = 0;
-  std::string first;
-  for (std::size_t i = 0; i < got.size(); ++i) {
-    if (got[i] == want[i]) continue;
-    if (differ++ == 0) {
-      first = " first at (" + std::to_string(55 + i % 951) + ", " + std::to_string(71 + i / 951) +
-              "): " + std::to_string(got[i]) + " instead of " + std::to_string(want[i]);
-    }
-  }
-  return std::to_string(differ) + " pixels differ;" + first;
 }
 
 TEST(DropLinesTotal, AZeroTotalShowsAsZero) {
@@ -95,10 +73,10 @@ TEST(DropLinesTotal, AShorterTotalAfterAWidenedOneLeavesNothingBehind) {
     testsupport::EngineHarness h(playre::ProgramE(), playre::kDropLinesRow, "07", c.puzzle);
     ASSERT_TRUE(h.Parsed());
     for (int key : c.keys) ASSERT_EQ(h.Key(key), shell::FrameAction::kContinue) << c.route;
-    const std::vector<int> afterKeys = Board();
+    const std::vector<int> afterKeys = BoardPixels();
     h.Redraw();
-    const std::vector<int> whole = Board();
-    EXPECT_TRUE(afterKeys == whole) << c.route << ": " << FirstDifference(afterKeys, whole);
+    const std::vector<int> whole = BoardPixels();
+    EXPECT_TRUE(afterKeys == whole) << c.route << ": " << BoardDifference(afterKeys, whole);
   }
 }
 
