@@ -30,12 +30,9 @@ void Follow(Pass& pass, NextKey next) {
 
 // "Are you sure ?", in FontA where the row says so; the engine's drawing state comes back.
 bool Confirmed(FrameContext& ctx, const LoopOptions& options) {
-  const lib::GfxDrawingGuard drawing;
-  const int height = ctx.fontHeight;
+  const KeptFont kept(ctx);
   if (options.completeInFontA) SelectFontA(ctx);
-  const bool sure = ConfirmComplete();
-  ctx.fontHeight = height;
-  return sure;
+  return ConfirmComplete();
 }
 
 // The verb of the pass's key; kContinue unless the key leaves the loop.

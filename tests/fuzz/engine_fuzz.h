@@ -61,65 +61,15 @@ enum class SaveReadBack {
 
 // How a target loads the puzzle for the play and for the checks after it.
 enum class Boot {
-  kHarness,  // each load as EngineHarness does it: the machine booted, the fonts built, the board
-             // drawn on the graphics screen; a fresh load for the read-back and for Complete
-  kLight,    // the fonts built once for the run and the play on the graphics screen as above;
-             // then the machine in text mode, where the read-back and Complete (on the engine
-             // read back) run all their drawing code but set no pixel. For an engine whose state
-             // never depends on what the screen shows, and whose play draws what its Complete does.
+  kHarness,  // each load as EngineHarness does it: the machine booted, the board drawn on the
+             // graphics screen; a fresh load for the read-back and for Complete
+  kLight,    // the play on the graphics screen as above; then the machine in text mode, where
+             // the read-back and Complete (on the engine read back) run all their drawing code
+             // but set no pixel. For an engine whose state never depends on what the screen
+             // shows, and whose play draws what its Complete does.
 };
 
-// The puzzle loaded as EngineHarness loads it (record, a whole save, the board drawn), on the
-// screen the machine has now, with the fonts built once for the run. Boots nothing.
-class LoadedEngine {
- public:
-  LoadedEngine(const shell::PlayerProgram& program, const shell::EngineRow& row,
-               std::string_view typeCode, const std::string& record, const std::string& save)
-      : row_(row) {
-    static const Fonts fonts;
-    ctx_.fontB = fonts.b;
-    ctx_.fontA = fonts.a;
-    shell::RegisterFontArray(ctx_.fontA, shell::kFontARows, shell::kFontAAdvance);
-    ctx_.fontHeight = shell::kFontARows;
-    ctx_.program = &program;
-    ctx_.typeCode = std::string(typeCode);
-    ctx_.fileName = ctx_.typeCode + "HARNS";
-    ctx_.puzzleLabel = "  Easy  HARNS";
-    ctx_.cellWidth = row.cellWidth;
-    engine_ = row.make(ctx_);
-    parsed_ = engine_->Parse(record);
-    if (!parsed_) return;
-    if (save.size() >= static_cast<std::size_t>(row.recordSize)) engine_->ApplySave(save);
-    engine_->Draw(ctx_);
-    pass_.slideKey = lib::kKeyRight;
-  }
-
-  bool Parsed() const { return parsed_; }
-  shell::Engine& engine() { return *engine_; }
-  shell::FrameContext& ctx() { return ctx_; }
-  shell::Pass& pass() { return pass_; }
-  shell::FrameAction Key(int key) {
-    return shell::ReadAndRunPass(ctx_, *engine_, row_.options, pass_, [key] { return key; });
-  }
-  shell::FrameAction Step() { return shell::ReadAndRunPass(ctx_, *engine_, row_.options, pass_); }
-
- private:
-  struct Fonts {
-    Fonts() {
-      int height = 0;
-      shell::LoadFontB(height, b);
-      shell::LoadFontA(height, a);
-    }
-    shell::FontArray a;
-    shell::FontArray b;
-  };
-
-  const shell::EngineRow& row_;
-  shell::FrameContext ctx_;
-  std::unique_ptr<shell::Engine> engine_;
-  shell::Pass pass_;
-  bool parsed_ = false;
-};
+using testsupport::LoadedEngine;
 
 // The passes of the key script, the invariants after each; returns the save packed at the end.
 template <class Loaded>

@@ -14,23 +14,41 @@
 #include "lib/keyboard.h"
 #include "platform/machine.h"
 #include "shell/engine.h"
+#include "shell/fonts/font_art.h"
 #include "shell/fonts/fonts.h"
 #include "shell/frame/key_loop.h"
 
 namespace testsupport {
 
-class EngineHarness {
+// FontA and FontB, built once for the process: every load takes copies of them.
+struct HarnessFonts {
+  shell::FontArray a;
+  shell::FontArray b;
+};
+inline const HarnessFonts& BuiltFonts() {
+  static const HarnessFonts fonts = [] {
+    HarnessFonts built;
+    int height = 0;
+    shell::LoadFontB(height, built.b);
+    shell::LoadFontA(height, built.a);
+    return built;
+  }();
+  return fonts;
+}
+
+// One puzzle loaded into the row's engine on the screen the machine has now: FontA registered
+// as at start-up, the record parsed (false from Parsed() when refused; nothing is drawn then),
+// a whole save applied and the board drawn. Boots nothing.
+class LoadedEngine {
  public:
-  // False from Parsed() when the engine refused the record; nothing is drawn then.
-  EngineHarness(const shell::PlayerProgram& program, const shell::EngineRow& row,
-                std::string_view typeCode, const std::string& record,
-                const std::string& save = "", std::string_view keyScript = "")
+  LoadedEngine(const shell::PlayerProgram& program, const shell::EngineRow& row,
+               std::string_view typeCode, const std::string& record, const std::string& save = "")
       : row_(row) {
-    platform::machine().BootInProcess(keyScript);
-    lib::GfxResetState();
-    lib::GfxSetSvgaMode(1);
-    shell::LoadFontB(ctx_.fontHeight, ctx_.fontB);
-    shell::LoadFontA(ctx_.fontHeight, ctx_.fontA);
+    const HarnessFonts& fonts = BuiltFonts();
+    ctx_.fontB = fonts.b;
+    ctx_.fontA = fonts.a;
+    shell::RegisterFontArray(ctx_.fontA, shell::kFontARows, shell::kFontAAdvance);
+    ctx_.fontHeight = shell::kFontARows;
     ctx_.program = &program;
     ctx_.typeCode = std::string(typeCode);
     ctx_.fileName = ctx_.typeCode + "HARNS";
@@ -67,6 +85,28 @@ class EngineHarness {
   std::unique_ptr<shell::Engine> engine_;
   shell::Pass pass_;
   bool parsed_ = false;
+};
+
+namespace harness_detail {
+
+// The machine booted in process with the key script and the graphics surface opened.
+struct BootedMachine {
+  explicit BootedMachine(std::string_view keyScript) {
+    platform::machine().BootInProcess(keyScript);
+    lib::GfxResetState();
+    lib::GfxSetSvgaMode(1);
+  }
+};
+
+}  // namespace harness_detail
+
+// A fresh machine with the key script, then the puzzle loaded on its graphics screen.
+class EngineHarness : private harness_detail::BootedMachine, public LoadedEngine {
+ public:
+  EngineHarness(const shell::PlayerProgram& program, const shell::EngineRow& row,
+                std::string_view typeCode, const std::string& record,
+                const std::string& save = "", std::string_view keyScript = "")
+      : BootedMachine(keyScript), LoadedEngine(program, row, typeCode, record, save) {}
 };
 
 }  // namespace testsupport
