@@ -5,6 +5,7 @@
 
 #include "playr-a/ciphers/cipher_rules.h"
 #include "shell/board/letter_cells.h"
+#include "shell/stored/square_keys.h"
 
 namespace playra {
 
@@ -22,6 +23,18 @@ void MarkFixedCells(CipherRow& row) {
       row.fixed[c] = kFixedCell;
     }
   }
+}
+
+// The answers of the cells with a cipher character under them, which the player puts in. A
+// character shown as it stands (punctuation, a blank) has itself in the cipher row.
+std::string EncipheredAnswers(const CipherBoard& board) {
+  std::string answers;
+  for (const CipherRow& row : board.rows) {
+    for (std::size_t c = 0; c < row.solution.size(); ++c) {
+      if (row.cipher[c] != row.solution[c]) answers += row.solution[c];
+    }
+  }
+  return answers;
 }
 
 bool OneToOne(const CipherBoard& board) {
@@ -55,6 +68,9 @@ CipherFault FinishBoard(CipherBoard& board) {
     if (row.fixed.find(' ') != std::string::npos) anyLetterCell = true;
   }
   if (!anyLetterCell) return CipherFault::kNoLetterCell;
+  if (!shell::SquaresTakeKeys(EncipheredAnswers(board), shell::kLetterKeys)) {
+    return CipherFault::kAnswerNoKeyEnters;
+  }
   if (!OneToOne(board)) return CipherFault::kCipherNotOneToOne;
   return CipherFault::kNone;
 }

@@ -17,6 +17,7 @@ enum class CipherFault {
   kNoLetterCell,        // no cell of the board takes a letter
   kNoBreakBlank,        // type 10: a row holds a word longer than the row (no blank to break at)
   kTextTooLong,         // type 10: what is left for the last row does not fit it
+  kAnswerNoKeyEnters,   // a cell with a cipher character under it has an answer no key enters
   kCipherNotOneToOne,   // a cipher letter stands for two letters, or a letter has two ciphers
 };
 
@@ -41,8 +42,9 @@ std::string PackSaveCipherQuote(const CipherBoard& board);
 std::string PackSaveCodedItems(const CipherBoard& board);
 
 // What both records share once their solution and cipher rows are built: the fixed cells
-// marked and the player rows started from them; then the checks that a letter cell exists and
-// that each cipher letter stands for one letter and back (else no one could finish it).
+// marked and the player rows started from them; then the checks that a letter cell exists, that
+// every cell with a cipher character under it has a letter A to Z as its answer, and that each
+// cipher letter stands for one letter and back (else no one could finish it).
 CipherFault FinishBoard(CipherBoard& board);
 
 // The player row of a saved game: `saved` at the letter cells, the given row elsewhere.

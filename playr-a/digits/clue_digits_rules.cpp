@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lib/strings.h"
+#include "shell/stored/square_keys.h"
 
 namespace playra {
 
@@ -10,6 +11,9 @@ namespace {
 
 constexpr int kScreenBottom = 767;
 constexpr int kBelowHeader = 33;
+
+// The digits of the letters: digit 0 has no column in the help grid.
+constexpr shell::SquareKeys kSolutionDigits{'1', '9'};
 
 // Halves go to the even neighbour.
 int RoundHalfEven(int twice) {
@@ -34,10 +38,13 @@ RecordFault18 ParsePuzzle18(std::string_view record, CluePuzzle& puzzle) {
   const std::string digits =
       lib::StrTrimAlias(std::string_view(rec).substr(kDigitsAt18, kDigitsLength18));
   if (static_cast<int>(digits.size()) < n) return RecordFault18::kBadDigits;
+  if (!shell::SquaresTakeKeys(std::string_view(digits).substr(0, n), kSolutionDigits)) {
+    return RecordFault18::kBadDigits;
+  }
   p.solution.assign(n, ' ');
   for (int i = 1; i <= n; ++i) {
     const int d = digits[i - 1] - '0';
-    if (d < 1 || d > n || p.solution[d - 1] != ' ') return RecordFault18::kBadDigits;
+    if (d > n || p.solution[d - 1] != ' ') return RecordFault18::kBadDigits;
     p.solution[d - 1] = static_cast<char>('A' + i - 1);
   }
 

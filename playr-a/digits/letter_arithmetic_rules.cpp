@@ -4,6 +4,7 @@
 
 #include "lib/gfx/colours.h"
 #include "lib/strings.h"
+#include "shell/stored/square_keys.h"
 
 namespace playra {
 
@@ -23,9 +24,10 @@ std::string RightIn(std::string_view t, int width) {
   return std::string(w - t.size(), ' ') + std::string(t);
 }
 
-bool DistinctCapitals(std::string_view letters) {
+// The answer row is typed in letters, one for each digit.
+bool DistinctLetters(std::string_view letters) {
+  if (!shell::SquaresTakeKeys(letters, shell::kLetterKeys)) return false;
   for (std::size_t i = 0; i < letters.size(); ++i) {
-    if (letters[i] < 'A' || letters[i] > 'Z') return false;
     if (letters.find(letters[i], i + 1) != std::string_view::npos) return false;
   }
   return true;
@@ -77,7 +79,7 @@ RecordFault11 ParsePuzzle11(std::string_view record, ArithmeticKind kind,
   ArithmeticProblem p;
   p.kind = kind;
   p.solution = rec.substr(0, kSolutionLength11);
-  if (!DistinctCapitals(p.solution)) return RecordFault11::kBadLetters;
+  if (!DistinctLetters(p.solution)) return RecordFault11::kBadLetters;
   p.field1 = lib::StrTrimAlias(std::string_view(rec).substr(kField1At, kField1Length));
   p.field2 = lib::StrTrimAlias(std::string_view(rec).substr(kField2At, kField2Length));
   p.field3 = lib::StrTrimAlias(std::string_view(rec).substr(kField3At, kField3Length));

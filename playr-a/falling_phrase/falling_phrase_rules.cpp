@@ -7,6 +7,7 @@
 #include "lib/keyboard.h"
 #include "lib/strings.h"
 #include "shell/board/grid_cursor.h"
+#include "shell/stored/square_keys.h"
 
 namespace playra {
 
@@ -136,6 +137,13 @@ RecordFault03 ParsePuzzle03(std::string_view record, Board03& board) {
   b.rows = rows;
   b.quotation = quotation;
   b.letterText = LetterText03(quotation);
+  // Every box but a blocked one (a blank) is filled from its column's list: a character the
+  // letter text kept (punctuation, a digit, a zero byte) could never be placed there.
+  const auto cells = static_cast<std::size_t>(rows * cols);
+  if (!shell::SquaresTakeKeys(std::string_view(b.letterText).substr(0, cells), shell::kLetterKeys,
+                              " ")) {
+    return RecordFault03::kBoxNoLetterFits;
+  }
   bool anyLetterBox = false;
   for (int i = 0; i < rows; ++i) {
     std::string solutionRow = b.letterText.substr(static_cast<std::size_t>(i * cols), cols);
@@ -144,13 +152,8 @@ RecordFault03 ParsePuzzle03(std::string_view record, Board03& board) {
       if (solutionRow[j] == ' ') {
         solutionRow[j] = kBlockedBox;
         playerRow[j] = kBlockedBox;
-      } else if (solutionRow[j] >= 'A' && solutionRow[j] <= 'Z') {
-        anyLetterBox = true;
       } else {
-        // A character the letter text kept (punctuation, a digit, a zero byte): the box takes
-        // letters from its column's list only, so it could never hold its answer and the
-        // puzzle never be finished.
-        return RecordFault03::kBoxNoLetterFits;
+        anyLetterBox = true;
       }
     }
     b.solution.push_back(std::move(solutionRow));

@@ -6,10 +6,14 @@
 #include "shell/board/grid_cursor.h"
 #include "shell/board/key_moves.h"
 #include "shell/stored/record_fields.h"
+#include "shell/stored/square_keys.h"
 
 namespace playrb {
 
 namespace {
+
+// Letter takes "[" as well as the capitals (a to z are folded before it).
+constexpr shell::SquareKeys kWordKeys17{'A', '['};
 
 // The rows the cursor visits wrap within 2 to n - 1.
 int NextWord(const Board17& b, int word) { return word + 1 > b.rows - 1 ? 2 : word + 1; }
@@ -80,6 +84,13 @@ RecordFault17 ParsePuzzle17(std::string_view record, Board17& board) {
   if (b.length == 0) return RecordFault17::kBlankStart;
   for (int k = 2; k <= rows; ++k) {
     if (static_cast<int>(b.answers[k].size()) != b.length) return RecordFault17::kWordLength;
+  }
+  // The words between the given first and last: read as stored, so that a NUL inside a word is
+  // not taken for a blank; a blank can be put in (Space).
+  for (int k = 2; k < rows; ++k) {
+    const std::string stored =
+        lib::StrTrimAlias(shell::RecordField(record, kSlotSize17 * (k - 1), kSlotSize17));
+    if (!shell::SquaresTakeKeys(stored, kWordKeys17, " ")) return RecordFault17::kNoKeyEnters;
   }
   b.entries.assign(rows + 1, std::string(static_cast<std::size_t>(b.length), ' '));
   b.entries[0].clear();

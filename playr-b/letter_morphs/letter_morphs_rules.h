@@ -34,6 +34,7 @@ enum class RecordFault17 {
   kTooFewWords,  // fewer than three slots: no word to find
   kBlankStart,   // the start word is blank
   kWordLength,   // a word of another length than the start word: it could never be solved
+  kNoKeyEnters,  // a word to find holds a character no key types, which only Complete could fill
 };
 
 RecordFault17 ParsePuzzle17(std::string_view record, Board17& board);

@@ -8,6 +8,7 @@
 #include "shell/board/grid_cursor.h"
 #include "shell/board/key_moves.h"
 #include "shell/stored/record_fields.h"
+#include "shell/stored/square_keys.h"
 
 namespace playrb {
 
@@ -40,6 +41,13 @@ RecordFault06 ParsePuzzle06(std::string_view record, Board06& board) {
     const int length = WordLength06(k);
     b.answers[k] = shell::SavedField(record, SlotOffset(k), length);
     if (lib::StrIsBlank(b.answers[k])) return RecordFault06::kBlankAnswer;
+    // Read as stored, so that a NUL inside the word is not taken for a blank; a blank between
+    // letters can be typed (Space while editing).
+    const std::string stored =
+        lib::StrTrimAlias(shell::RecordField(record, SlotOffset(k), length));
+    if (!shell::SquaresTakeKeys(stored, shell::kLetterKeys, " ")) {
+      return RecordFault06::kNoKeyEnters;
+    }
     b.entries[k] = std::string(length, ' ');
     b.clues[k] = ClueLine(k, shell::RecordField(record, SlotOffset(k) + kClueOffset06, kClueSize06));
     longest = std::max(longest, b.clues[k].size());

@@ -47,6 +47,7 @@ enum class RecordFault06 {
   kNone,
   kNoRows,       // the dropped-letter field holds fewer than two characters
   kBlankAnswer,  // a word of the puzzle has no answer, so it could never be solved
+  kNoKeyEnters,  // an answer holds a character no key types, which only Complete could fill
 };
 
 // Splits a .PUZ record (a shorter one reads as blank-padded) into the board.

@@ -6,10 +6,14 @@
 #include "shell/board/grid_cursor.h"
 #include "shell/board/key_moves.h"
 #include "shell/stored/record_fields.h"
+#include "shell/stored/square_keys.h"
 
 namespace playrb {
 
 namespace {
+
+// A typed letter is 65 to 91: "[" as well as the capitals (a to z are folded before it).
+constexpr shell::SquareKeys kAnswerKeys12{'A', '['};
 
 int FrameOffset(int frame) { return kFrameSize12 * (frame - 1); }
 
@@ -149,6 +153,16 @@ RecordFault12 ParsePuzzle12(std::string_view record, Board12& board) {
     if (static_cast<int>(strike.size()) != g ||
         static_cast<int>(first.size() + second.size()) != g) {
       return RecordFault12::kUnsolvable;
+    }
+    // The strike and both spares, read as stored, so that a NUL inside a word is not taken for
+    // a blank; the blank between the spares is shown, and a blank can be put in (Space).
+    const std::string stored = shell::RecordField(record, FrameOffset(f), kFrameSize12);
+    const auto filled = [&stored](int offset, int width) {
+      return lib::StrTrimAlias(stored.substr(static_cast<std::size_t>(offset), width));
+    };
+    if (!shell::SquaresTakeKeys(filled(kGroupField12, g), kAnswerKeys12, " ") ||
+        !shell::SquaresTakeKeys(filled(kGroupField12 + g, kSpareField12), kAnswerKeys12, " ")) {
+      return RecordFault12::kNoKeyEnters;
     }
     b.answers[3 * f - 2] = Padded(strike, g);
     b.answers[3 * f - 1] = Padded(first, g);

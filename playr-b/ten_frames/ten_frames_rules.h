@@ -45,6 +45,7 @@ enum class RecordFault12 {
   kNone,
   kGroupSize,      // frame 1's group is not 9 to 15 letters: no layout for it
   kUnsolvable,     // a strike answer of another length, or spares that do not add up to g
+  kNoKeyEnters,    // an answer holds a character no key types, which only Complete could fill
 };
 
 RecordFault12 ParsePuzzle12(std::string_view record, Board12& board);

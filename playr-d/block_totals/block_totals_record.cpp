@@ -1,8 +1,11 @@
 #include "playr-d/block_totals/block_totals_record.h"
 
+#include <algorithm>
+
 #include "lib/strings.h"
 #include "shell/board/text_rows.h"
 #include "shell/stored/record_fields.h"
+#include "shell/stored/square_keys.h"
 
 namespace playrd {
 
@@ -21,7 +24,10 @@ constexpr int kMarksOffset = 4608;
 constexpr int kMarksField = 6144;
 constexpr int kMaxSum = 99;
 
-bool IsDigit(char c) { return c >= '1' && c <= '9'; }
+// The keys of a box: 1 to 9 (the blank's key empties it).
+constexpr shell::SquareKeys kBoxKeys01{'1', '9'};
+
+bool IsDigit(char c) { return shell::KeyEnters(kBoxKeys01, c); }
 
 int Sum(const std::vector<std::string>& rows, const Grid& g, int cell) {
   const unsigned char v = static_cast<unsigned char>(shell::board::GridChar(rows, g, cell));
@@ -51,10 +57,9 @@ bool ParseBlockTotals(const std::string& record, BlockTotals& b) {
   bool anyBox = false;
   for (const std::string& row : b.solution) {
     if (static_cast<int>(row.size()) != b.grid.cols) return false;
-    for (char c : row) {
-      if (!IsDigit(c) && c != kSumCell01) return false;
-      anyBox = anyBox || IsDigit(c);
-    }
+    // Every cell but a sum cell is a box the player fills.
+    if (!shell::SquaresTakeKeys(row, kBoxKeys01, std::string_view(&kSumCell01, 1))) return false;
+    anyBox = anyBox || std::any_of(row.begin(), row.end(), IsDigit);
   }
   if (!anyBox) return false;
   b.player.assign(b.solution.size(), std::string(static_cast<std::size_t>(b.grid.cols), ' '));

@@ -5,6 +5,7 @@
 #include "lib/strings.h"
 #include "shell/board/text_rows.h"
 #include "shell/stored/record_fields.h"
+#include "shell/stored/square_keys.h"
 
 namespace playrd {
 
@@ -23,9 +24,9 @@ constexpr int kCellRecordOffset = 3392;
 constexpr int kCellRecordWidth = 8;
 constexpr int kStatusOffset = 2240;
 
-bool IsEntryOf(char c, bool digits) {
-  return digits ? (c >= '0' && c <= '9') : (c >= 'A' && c <= 'Z');
-}
+shell::SquareKeys EntryKeys(bool digits) { return digits ? shell::kDigitKeys : shell::kLetterKeys; }
+
+bool IsEntryOf(char c, bool digits) { return shell::KeyEnters(EntryKeys(digits), c); }
 
 bool HoldsEntry(const std::string& row, bool digits) {
   return std::any_of(row.begin(), row.end(), [digits](char c) { return IsEntryOf(c, digits); });
@@ -138,6 +139,10 @@ bool ParseFitIn(const std::string& record, bool digits, FitInPuzzle& p) {
   if (p.solution.empty()) return false;
   p.grid = {.rows = static_cast<int>(p.solution.size()),
             .cols = static_cast<int>(p.solution.front().size())};
+  // Every cell but a blocked one is a box the player fills; Complete would fill in what no key can.
+  for (const std::string& row : p.solution) {
+    if (!shell::SquaresTakeKeys(row, EntryKeys(digits), std::string_view(&kBlocked02, 1))) return false;
+  }
   p.player.assign(p.solution.size(), std::string(static_cast<std::size_t>(p.grid.cols), ' '));
 
   for (int l = 1; l <= kMaxWords; ++l) {

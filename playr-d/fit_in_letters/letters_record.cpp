@@ -6,6 +6,7 @@
 #include "lib/sort.h"
 #include "lib/strings.h"
 #include "shell/stored/record_fields.h"
+#include "shell/stored/square_keys.h"
 
 namespace playrd {
 
@@ -112,8 +113,7 @@ bool ParseFitInLetters(const std::string& record, FitInLetters& p) {
     }
   }
   std::sort(needed.begin(), needed.end());
-  if (needed.empty() || needed != p.letters ||
-      !std::all_of(needed.begin(), needed.end(), IsCapital)) {
+  if (needed.empty() || needed != p.letters || !shell::SquaresTakeKeys(needed, shell::kLetterKeys)) {
     return false;
   }
   p.lines = LetterLines19(p.letters, p.widest);

@@ -47,7 +47,8 @@ std::vector<std::string> LetterLines19(const std::string& sortedLetters, int& wi
 
 // Splits record 1. False when it cannot be played: no grid row, no open box, an empty letter
 // list, or a list that is not exactly the letters the open boxes need (the give commands and
-// Complete rely on it), or a given letter that differs from the solution.
+// Complete rely on it), an open box whose letter no key enters (A to Z only), or a given letter
+// that differs from the solution.
 bool ParseFitInLetters(const std::string& record, FitInLetters& p);
 
 // The player's letters of a whole .SAV. Open boxes take only A to Z, and a letter only while

@@ -223,6 +223,11 @@ TEST(CipherRecords, RecordsThatCannotBePlayedAreRefused) {
       {"items without letters", true, ItemsRecord("ANIMALS", "DOG", {"---", "..."}),
        CipherFault::kNoLetterCell},
       {"short items record", true, std::string(63, 'A'), CipherFault::kNoItemLine},
+      // A cipher letter under a character no key enters: the player could never put it in.
+      {"small letter enciphered", false, QuoteRecord("AB cD", "BC XE"),
+       CipherFault::kAnswerNoKeyEnters},
+      {"digit enciphered", true, std::string(ItemsRecord("T", "E", {"AB CD"})).replace(67, 1, "7"),
+       CipherFault::kAnswerNoKeyEnters},
   };
   for (const auto& c : cases) {
     CipherBoard b;

@@ -1,0 +1,19 @@
+#include "shell/stored/square_keys.h"
+
+namespace shell {
+
+bool SquaresTakeKeys(std::string_view answers, SquareKeys keys) {
+  for (char c : answers) {
+    if (!KeyEnters(keys, c)) return false;
+  }
+  return true;
+}
+
+bool SquaresTakeKeys(std::string_view text, SquareKeys keys, std::string_view shown) {
+  for (char c : text) {
+    if (shown.find(c) == std::string_view::npos && !KeyEnters(keys, c)) return false;
+  }
+  return true;
+}
+
+}  // namespace shell

@@ -1,0 +1,32 @@
+// What a key can put into a square the player fills, and the rule every record must keep: a
+// puzzle whose answer asks for a character that no key enters could never be finished by hand,
+// yet Complete would fill it in.
+#pragma once
+
+#include <string_view>
+
+namespace shell {
+
+// The characters the keys of one kind of square enter, as one range of codes.
+struct SquareKeys {
+  char first;
+  char last;
+};
+
+// Letters: a to z are folded to capitals before they reach a square.
+inline constexpr SquareKeys kLetterKeys{'A', 'Z'};
+inline constexpr SquareKeys kDigitKeys{'0', '9'};
+
+// True when a key of `keys` enters `c`.
+constexpr bool KeyEnters(SquareKeys keys, char c) { return c >= keys.first && c <= keys.last; }
+
+// True when every square to fill holds what a key of `keys` enters. `answers` holds the answers
+// of the squares the player fills, in any order; the caller leaves out what the player never
+// enters (punctuation that is shown, givens, blanks between words).
+bool SquaresTakeKeys(std::string_view answers, SquareKeys keys);
+
+// The same for a text in which the characters of `shown` are shown as they stand and every
+// other character is a square to fill.
+bool SquaresTakeKeys(std::string_view text, SquareKeys keys, std::string_view shown);
+
+}  // namespace shell
