@@ -1,16 +1,22 @@
 #include "playr-e/column_pick/column_pick_record.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "lib/keyboard.h"
 #include "lib/strings.h"
 #include "playr-e/common/text_rows.h"
 #include "shell/board/letter_cells.h"
 #include "shell/stored/record_fields.h"
+#include "shell/stored/square_keys.h"
 
 namespace playre {
 
 namespace {
+
+// What a quotation shows as it stands: blanks, punctuation and digits. Any other character
+// stands for a letter to choose, and only A to Z can be chosen.
+constexpr std::string_view kShown22 = " !\"#$%&'()*+,-./0123456789:;<=>?@[\\]^_`{|}~";
 
 // Characters start (1-based) to the end, or n of them.
 std::string Mid(const std::string& text, int start, int n = -1) {
@@ -86,6 +92,7 @@ bool ParsePuzzle22(const std::string& record, ColumnPick& game) {
   }
   bool anyLetter = false;
   for (const std::string& row : game.solution) {
+    if (!shell::SquaresTakeKeys(row, shell::kLetterKeys, kShown22)) return false;
     for (char c : row) anyLetter = anyLetter || IsCapital(c);
   }
   game.position = 1;

@@ -38,8 +38,9 @@ struct ColumnPick {
 // everything from its start to the end. Empty when the quotation cannot be laid out.
 std::vector<std::string> CutQuotation22(const std::string& quotation, std::vector<int>* cuts = nullptr);
 
-// False for a record that cannot be played: no quotation, no letter, or a quotation the
-// cutting cannot lay out.
+// False for a record that cannot be played: no quotation, no letter, a quotation the cutting
+// cannot lay out, or one that holds a character that is neither A to Z nor shown as it stands
+// (a small letter, a control or a byte above 127: no key chooses it).
 bool ParsePuzzle22(const std::string& record, ColumnPick& game);
 // The player's rows from a whole .SAV: letters only in the squares that take one.
 void ApplySave22(const std::string& save, ColumnPick& game);

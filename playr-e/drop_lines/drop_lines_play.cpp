@@ -23,10 +23,7 @@ int FirstSquareOf(int line) { return (line - 1) * kSquares07 + 1; }
 
 class DropLinesEngine final : public shell::Engine {
  public:
-  bool Parse(const std::string& record) override {
-    ParsePuzzle07(record, game_);
-    return true;
-  }
+  bool Parse(const std::string& record) override { return ParsePuzzle07(record, game_); }
   void ApplySave(const std::string& save) override { ApplySave07(save, game_); }
   std::string PackSave() const override { return PackSave07(game_); }
 

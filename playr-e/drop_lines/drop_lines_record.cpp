@@ -1,13 +1,25 @@
 #include "playr-e/drop_lines/drop_lines_record.h"
 
+#include <string_view>
+
 #include "playr-e/common/text_rows.h"
 #include "playr-e/drop_lines/drop_lines_rules.h"
 #include "shell/stored/record_fields.h"
+#include "shell/stored/square_keys.h"
 
 namespace playre {
 
-void ParsePuzzle07(const std::string& record, DropLines& game) {
+namespace {
+
+// A grid square that holds no letter: a block or an empty square.
+constexpr std::string_view kNoLetter07{"\xDB\xB0 ", 3};
+
+}  // namespace
+
+bool ParsePuzzle07(const std::string& record, DropLines& game) {
   game = DropLines{};
+  bool playable = true;
+  bool anyLetter = false;
   for (int i = 1; i <= kLines07; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
     game.puzzleRows[k] = shell::RecordField(record, 11 * (i - 1), kSquares07);
@@ -15,9 +27,17 @@ void ParsePuzzle07(const std::string& record, DropLines& game) {
     game.startRows[k] = game.puzzleRows[k];
     game.computerWords[k] = shell::RecordField(record, 121 + 11 * (i - 1), kSquares07);
     game.playerWords[k] = std::string(kSquares07, ' ');
+    // The grid's letters are what the player types into the words, and the computer's word is
+    // what F8 and Complete type for him: both only letters a key enters.
+    const std::string& row = game.puzzleRows[k];
+    playable = playable && shell::SquaresTakeKeys(row, shell::kLetterKeys, kNoLetter07) &&
+               shell::SquaresTakeKeys(Trimmed(game.computerWords[k]), shell::kLetterKeys, " ");
+    anyLetter = anyLetter || row.find_first_not_of(kNoLetter07) != std::string::npos;
   }
   game.workRows[kLines07 + 1] = std::string(kSquares07, kBlock07);
   game.position = 1;
+  // Without a letter on the grid no line can take a word and nothing drops.
+  return playable && anyLetter;
 }
 
 void ApplySave07(const std::string& save, DropLines& game) {

@@ -33,8 +33,10 @@ struct DropLines {
 // A square that holds nothing: a blank or 0xB0.
 inline bool EmptySquare07(char c) { return c == ' ' || c == kEmpty07; }
 
-// Splits record 1 into a fresh game. Every record of the right size can be played.
-void ParsePuzzle07(const std::string& record, DropLines& game);
+// Splits record 1 into a fresh game. False for a record that cannot be played: a grid square
+// that holds neither A to Z, a block nor an empty square, a computer's word with anything but
+// A to Z and blanks, or a grid without a letter. The game is split all the same.
+bool ParsePuzzle07(const std::string& record, DropLines& game);
 
 // The player's words from a whole .SAV (NUL reads as blank), replayed line by line.
 void ApplySave07(const std::string& save, DropLines& game);

@@ -45,7 +45,7 @@ class NineGridEngine final : public shell::Engine {
   }
 
   shell::NextKey Letter(FrameContext& ctx, Pass& pass, char letter) override {
-    if (letter >= '1' && letter <= '9') Enter(ctx, pass, letter);
+    if (shell::KeyEnters(kGridKeys, letter)) Enter(ctx, pass, letter);
     return shell::kSameKey;
   }
   shell::NextKey Clear(FrameContext& ctx, Pass& pass) override {

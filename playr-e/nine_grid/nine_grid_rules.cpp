@@ -7,7 +7,7 @@ namespace playre {
 
 namespace {
 
-bool Digit(char c) { return c >= '1' && c <= '9'; }
+bool Digit(char c) { return shell::KeyEnters(kGridKeys, c); }
 
 void Put(NineGrid& g, int row, int col, char d, std::vector<Change13>& changes) {
   g.player[static_cast<std::size_t>(row)][static_cast<std::size_t>(col - 1)] = d;
@@ -56,10 +56,9 @@ bool ParsePuzzle13(const std::string& record, NineGrid& game) {
     const std::size_t k = static_cast<std::size_t>(r);
     game.solution[k] = shell::RecordField(record, 9 * (r - 1), 9);
     game.given[k] = shell::RecordField(record, 81 + 9 * (r - 1), 9);
-    for (int c = 0; c < 9; ++c) {
-      if (!Digit(game.solution[k][static_cast<std::size_t>(c)])) return false;
-      const char g = game.given[k][static_cast<std::size_t>(c)];
-      if (g != ' ' && !Digit(g)) return false;
+    if (!shell::SquaresTakeKeys(game.solution[k], kGridKeys) ||
+        !shell::SquaresTakeKeys(game.given[k], kGridKeys, " ")) {
+      return false;
     }
     game.player[k] = game.given[k];
   }
@@ -67,13 +66,15 @@ bool ParsePuzzle13(const std::string& record, NineGrid& game) {
 }
 
 void ApplySave13(const std::string& save, NineGrid& game) {
+  game.player = game.given;
   for (int r = 1; r <= 9; ++r) {
-    const std::size_t k = static_cast<std::size_t>(r);
     const std::string saved = shell::SavedField(save, 81 + 9 * (r - 1), 9);
     for (int c = 1; c <= 9; ++c) {
-      if (game.Given(r, c)) continue;
       const char d = saved[static_cast<std::size_t>(c - 1)];
-      game.player[k][static_cast<std::size_t>(c - 1)] = Digit(d) ? d : ' ';
+      // The test a typed digit passes: a save cannot bring in a grid no hand could make.
+      if (Digit(d) && CheckEntry13(game, r, c, d) == EntryFault::kNone) {
+        game.player[static_cast<std::size_t>(r)][static_cast<std::size_t>(c - 1)] = d;
+      }
     }
   }
 }
@@ -129,8 +130,10 @@ int MoveCursor13(const NineGrid& g, int key) {
 }
 
 EntryFault CheckEntry13(const NineGrid& g, char d) {
-  const int row = g.Row();
-  const int col = g.Column();
+  return CheckEntry13(g, g.Row(), g.Column(), d);
+}
+
+EntryFault CheckEntry13(const NineGrid& g, int row, int col, char d) {
   if (g.Given(row, col)) return EntryFault::kGiven;
   for (int i = 1; i <= 9; ++i) {
     if (g.At(i, col) == d || g.At(row, i) == d) return EntryFault::kRowOrColumn;

@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "shell/stored/square_keys.h"
+
 namespace playre {
+
+// The digits a key enters into a square; '0' erases.
+inline constexpr shell::SquareKeys kGridKeys{'1', '9'};
 
 inline constexpr int kRecordSize13 = 162;
 inline constexpr int kCellWidth13 = 40;
@@ -29,8 +34,10 @@ struct NineGrid {
 // False for a record that cannot be played: a solution that is not 81 digits or holds a digit
 // twice in a row, column or group, or a given square holding anything but its solution digit.
 bool ParsePuzzle13(const std::string& record, NineGrid& game);
-// The player's digits from a whole .SAV: anything but 1 to 9 is an empty square, and the given
-// squares keep their given digits.
+// The player's digits from a whole .SAV, square by square in reading order: a saved digit is
+// taken only where a hand could have typed it, a digit 1 to 9 on a square without a given that
+// clashes with no given and no digit taken before it in its row, column or group. Every other
+// square is empty: the player sees a blank square, and the next save writes a blank there.
 void ApplySave13(const std::string& save, NineGrid& game);
 std::string PackSave13(const NineGrid& game);
 
@@ -40,7 +47,8 @@ int MoveCursor13(const NineGrid& game, int key);
 
 enum class EntryFault { kNone, kGiven, kRowOrColumn, kGroup };
 
-// Whether d ('1' to '9', or '0' to erase) may go into the cursor square.
+// Whether d ('1' to '9', or '0' to erase) may go into the square (row, col), or the cursor's.
+EntryFault CheckEntry13(const NineGrid& game, int row, int col, char d);
 EntryFault CheckEntry13(const NineGrid& game, char d);
 
 // A square emptied or filled by a help; the order is the order of the changes.

@@ -5,6 +5,7 @@
 #include "playr-e/common/text_rows.h"
 #include "shell/board/letter_cells.h"
 #include "shell/stored/record_fields.h"
+#include "shell/stored/square_keys.h"
 
 namespace playre {
 
@@ -96,18 +97,15 @@ bool ParsePuzzle20(const std::string& record, Pairs& g) {
       for (char c : Sub(g.solution[k], from, to - from + 1)) {
         if (c != ' ') word += c;
       }
-      // The player can only spell a word its pool holds the letters of.
+      // The player can only spell a word its pool holds the letters of, and only with letters
+      // a key types.
+      if (!shell::SquaresTakeKeys(word, shell::kLetterKeys)) return false;
       if (Sorted(word) != Sorted(letters)) return false;
-      for (char c : letters) {
-        if (!IsCapital(c)) return false;
-      }
     }
-    // A middle that is not a letter square must still be filled to solve the puzzle: only a
-    // blank can stay empty.
-    for (int middle : {g.leftMiddle, g.rightMiddle}) {
-      const char c = RowChar(g.solution, r, middle);
-      if (c != ' ' && !IsCapital(c)) return false;
-    }
+    // A middle must be filled to solve the puzzle: only a blank middle has nothing to fill.
+    const std::string middles{RowChar(g.solution, r, g.leftMiddle),
+                              RowChar(g.solution, r, g.rightMiddle)};
+    if (!shell::SquaresTakeKeys(middles, shell::kLetterKeys, " ")) return false;
   }
   g.position = 1;
   return true;

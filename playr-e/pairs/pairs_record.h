@@ -38,9 +38,9 @@ struct Pairs {
   int PoolOf(int row, int col) const;
 };
 
-// False for a record that cannot be played: no pair in the first row, a scrambled word that is
-// not made of its solution word's letters, or a middle letter that is neither blank nor A to Z
-// (it would have to be filled, yet takes no typed letter and does not survive a save).
+// False for a record that cannot be played: no pair in the first row, a word letter or a
+// middle letter that is not A to Z (it would have to be filled, yet no key types it; a blank
+// middle has nothing to fill), or a scrambled word that is not made of its word's letters.
 bool ParsePuzzle20(const std::string& record, Pairs& game);
 
 // The two parts of a saved player row: `first` characters from column 2 and `second` from

@@ -24,8 +24,9 @@ TEST(PlayrEMessages, TheCallersFontComesBackAfterTheBox) {
       {"FontB", &shell::SelectFontB, 12},
   };
   for (const auto& c : cases) {
+    // Any playable record: one letter on the grid.
     testsupport::EngineHarness h(playre::ProgramE(), playre::kDropLinesRow, "07",
-                                 std::string(266, ' '), "", "Enter Enter");
+                                 "A" + std::string(265, ' '), "", "Enter Enter");
     ASSERT_TRUE(h.Parsed());
     c.select(h.ctx());
     lib::GfxSetCharAdvance(7);

@@ -23,8 +23,13 @@ constexpr int kTotalTop = 604;  // line 11's y + 46
 constexpr int kTotalBottom = 636;
 constexpr int kTotalText = playre::kWordX07 + 318;  // two double-size characters, 24 pixels each
 
-// Every line empty: F9 passes a line for -5 and nothing drops.
-std::string EmptyPuzzle() { return MakeRecord07({}, {}); }
+// Lines 1 to 10 empty and one letter on line 11 (a grid without a letter is refused): F9
+// passes a line for -5 and nothing drops.
+std::string EmptyPuzzle() {
+  std::vector<std::string> rows(10, kEmptyRow07);
+  rows.push_back("A");
+  return MakeRecord07(rows, {});
+}
 
 // Every line full of letters that the computer's 11-letter word takes: F7 scores 11 a line.
 std::string FullWordsPuzzle() {

@@ -9,6 +9,7 @@
 #include "playr-e/nine_grid/nine_grid_rules.h"
 #include "playr-e/program_e.h"
 #include "support/play_dir.h"
+#include "support/sample_puzzles.h"
 #include "support/screen_probe.h"
 
 namespace playre_test {
@@ -110,16 +111,46 @@ TEST(NineGridRules, GiveNumberGroupFillsTheGroupAndLeavesRightSquares) {
   EXPECT_TRUE(playre::GiveGroup13(g).empty());
 }
 
-TEST(NineGridRules, SavesKeepOnlyDigitsOutsideTheGivens) {
-  NineGrid g = Game();
-  std::string save(81, ' ');
-  save += std::string("99\0x3", 5) + "6   " + std::string(72, '1');
-  playre::ApplySave13(save, g);
-  EXPECT_EQ(g.player[1], std::string("27  36   ", 9));
-  EXPECT_EQ(g.player[2], "111111111");
-  EXPECT_EQ(g.player[3], kSolution.substr(18, 9)) << "givens keep their digits";
-  EXPECT_EQ(playre::PackSave13(g),
-            std::string(81, ' ') + "27  36   111111111" + kSolution.substr(18));
+// A save brings in only what a hand could have typed: a digit 1 to 9, off the givens, that
+// clashes with no given and no digit taken before it. Every other square loads empty.
+TEST(NineGridRules, SavesBringInOnlyDigitsAHandCouldType) {
+  const auto samples = playra_test::SamplePuzzlesOf("13");
+  ASSERT_FALSE(samples.empty());
+  ASSERT_EQ(samples[0].name, "133GRID1.PUZ");
+  const std::string solution = samples[0].record.substr(0, 81);
+  const std::string given = samples[0].record.substr(81);
+  ASSERT_EQ(given.substr(0, 9), " 7 6 5149");
+  std::string notDigits = given;
+  notDigits[0] = '\0';
+  notDigits[1] = '3';  // over the given 7
+  notDigits[2] = '0';
+  notDigits[4] = 'x';
+  notDigits[9] = '\xB9';
+  std::string wrongButLegal = solution.substr(0, 18) + given.substr(18);
+  wrongButLegal[80] = '5';  // the solution holds 4; 5 clashes with nothing
+  std::string nines = given;
+  nines[37] = nines[49] = '9';  // the first 9s in reading order that clash with no 9 before
+  const struct {
+    const char* what;
+    std::string save;     // bytes 81 to 161
+    std::string loaded;   // the grid after the load
+  } cases[] = {
+      {"rows 1 and 2 solved, a wrong digit that breaks no rule", wrongButLegal, wrongButLegal},
+      {"81 nines", std::string(81, '9'), nines},
+      {"the solution but one square clashing with its row's given",
+       "7" + solution.substr(1), " " + solution.substr(1)},
+      {"bytes that are no digit 1 to 9, and a digit over a given", notDigits, given},
+  };
+  for (const auto& c : cases) {
+    NineGrid g;
+    ASSERT_TRUE(playre::ParsePuzzle13(samples[0].record, g));
+    playre::ApplySave13(std::string(81, ' ') + c.save, g);
+    std::string loaded;
+    for (int r = 1; r <= 9; ++r) loaded += g.player[static_cast<std::size_t>(r)];
+    EXPECT_EQ(loaded, c.loaded) << c.what;
+    // What the next save writes: a dropped digit is gone for good.
+    EXPECT_EQ(playre::PackSave13(g), std::string(81, ' ') + c.loaded) << c.what;
+  }
 }
 
 TEST(NineGridRules, RecordsThatCannotBePlayedAreRefused) {
@@ -211,7 +242,13 @@ TEST_F(NineGridEngine, AShortOrBadSaveNeverSolvesTheGrid) {
   EXPECT_TRUE(dir.Exists(kName + ".PUZ")) << "NUL squares are empty";
   dir.WriteSave(kName, full);
   EXPECT_EQ(Run("Right").status, 3);
-  EXPECT_FALSE(dir.Exists(kName + ".PUZ")) << "a whole, full save is solved by the next key";
+  EXPECT_TRUE(dir.Exists(kName + ".PUZ")) << "the 9s that clash load as empty squares";
+  EXPECT_TRUE(dir.Exists(kName + ".SAV"));
+  EXPECT_EQ(CountColour(0, 725, 1023, 767, 14), 0) << "no banner";
+  dir.WriteSave(kName, std::string(81, ' ') + kSolution);
+  EXPECT_EQ(Run("Right").status, 3);
+  EXPECT_FALSE(dir.Exists(kName + ".PUZ")) << "a whole save of a full grid a hand could make "
+                                              "is solved by the next key";
   EXPECT_FALSE(dir.Exists(kName + ".SAV"));
 }
 

@@ -35,4 +35,28 @@ TEST_F(PlayrEProgram, ATypeItDoesNotServeTakesTheExitPath) {
   EXPECT_TRUE(fs::exists(play() / "133GRID1.PUZ"));
 }
 
+// A save that fills the grid with digits no hand could type is no solved game: at the first
+// key the clashing digits are empty squares, so nothing is deleted (the files go together with
+// the solved banner).
+TEST_F(PlayrEProgram, ANineGridSaveOfClashingDigitsIsNotSolved) {
+  const std::string solution =
+      "273685149685941372941273586528164793397528461164397825832456917456719238719832654";
+  const struct {
+    const char* what;
+    std::string grid;
+  } saves[] = {
+      {"81 nines", std::string(81, '9')},
+      {"the solution with a 7 beside row 1's given 7", "7" + solution.substr(1)},
+  };
+  for (const auto& save : saves) {
+    testsupport::WriteFileBytes(play() / "133GRID1.SAV", std::string(81, ' ') + save.grid);
+    fs::remove(play() / "menu-tail.txt");
+    const ProcessResult r = Play("13", "C-Up Esc");
+    EXPECT_EQ(r.status, 0) << save.what << ": " << r.err;
+    EXPECT_EQ(MenuTail(), ReturnTail()) << save.what;
+    EXPECT_TRUE(fs::exists(play() / "133GRID1.PUZ")) << save.what;
+    EXPECT_TRUE(fs::exists(play() / "133GRID1.SAV")) << save.what;
+  }
+}
+
 }  // namespace
