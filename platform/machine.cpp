@@ -1,5 +1,6 @@
 #include "platform/machine.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -162,6 +163,9 @@ void Machine::UseFrontEnd(std::unique_ptr<FrontEnd> front) {
 }
 
 void Machine::Boot(int argc, char** argv) {
+  // A file-size limit then fails a write the way a full disk does (EFBIG), instead of killing the
+  // program with the play since the last save.
+  signal(SIGXFSZ, SIG_IGN);
   const char* headless = std::getenv("PLAYR_HEADLESS");
   if (headless != nullptr && std::string_view(headless) == "1") {
     UseFrontEnd(std::make_unique<HeadlessFrontEnd>(KeyScript(STDIN_FILENO), HeadlessFrontEnd::TimeFromEnvironment()));

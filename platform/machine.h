@@ -139,7 +139,8 @@ class Machine {
   bool WriteScreenPng(const std::string& path) const;
 
   // ---- set-up --------------------------------------------------------------------------
-  // Called once from main(): picks the front end from the environment.
+  // Called once from main(): picks the front end from the environment, and makes a write past
+  // the file-size limit fail instead of ending the process.
   void Boot(int argc, char** argv);
   // Tests: a headless machine in this process with the given key script. Running out of
   // keys, Exit and HandOver then throw ProgramEnd instead of ending the process.

@@ -44,7 +44,8 @@ ProcessResult ProgramRun::Play(std::string_view type, const std::string& script)
                      {ConfigBlockTool({"--tail", std::string(type)})},
                      play(),
                      script,
-                     {{"PLAYR_HEADLESS", "1"}, {"ASAN_OPTIONS", "detect_leaks=0"}}});
+                     {{"PLAYR_HEADLESS", "1"}, {"ASAN_OPTIONS", "detect_leaks=0"}},
+                     fileSizeLimit_});
 }
 
 std::string ProgramRun::MenuTail() const { return ReadFileBytes(play() / "menu-tail.txt"); }

@@ -35,6 +35,8 @@ class ProgramRun : public ::testing::Test {
 
   // Starts the program from bin() in play() with the launch tail of the type and the key script.
   ProcessResult Play(std::string_view type, const std::string& script);
+  // Later runs may write files of at most `bytes` bytes, as under `ulimit -f`.
+  void LimitFileSize(long long bytes) { fileSizeLimit_ = bytes; }
 
   // The tail the stub CPU.EXE was started with; empty when it never ran.
   std::string MenuTail() const;
@@ -48,6 +50,7 @@ class ProgramRun : public ::testing::Test {
   void Scramble(const std::string& file);
 
   std::filesystem::path builtProgram_;
+  long long fileSizeLimit_ = -1;
   ScratchDir scratch_;
 };
 

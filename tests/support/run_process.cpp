@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +38,10 @@ ProcessResult RunProcess(const ProcessRun& run) {
     dup2(fdErr, 2);
     if (!run.cwd.empty() && chdir(run.cwd.c_str()) != 0) _exit(126);
     for (const auto& [name, value] : run.env) setenv(name.c_str(), value.c_str(), 1);
+    if (run.fileSizeLimit >= 0) {
+      const rlimit limit{static_cast<rlim_t>(run.fileSizeLimit), static_cast<rlim_t>(run.fileSizeLimit)};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    }
     execv(argp[0], argp.data());
     _exit(127);
   }

@@ -23,11 +23,10 @@ struct ProcessRun {
   std::filesystem::path cwd;                             // empty: the test's own
   std::string input;                                     // standard input
   std::vector<std::pair<std::string, std::string>> env;  // set on top of the test's own
+  long long fileSizeLimit = -1;                          // bytes a file may grow to; -1: no limit
 };
 
 ProcessResult RunProcess(const ProcessRun& run);
-
-
 
 // The file's bytes; empty for a directory or a missing file.
 std::string ReadFileBytes(const std::filesystem::path& path);

@@ -37,6 +37,23 @@ TEST_F(PlayrBProgram, SavesAndWaitsWhenTheScriptRunsOut) {
             playrb_test::MakeRecord17({"COLD", "C", "", "", "WARM"}));
 }
 
+// Under a file-size limit smaller than the record (`ulimit -f 1`), F2 fails as on a full disk:
+// the box that says so waits for a key (Esc closes it and the script runs out in the game), the
+// program lives on, and the last save is untouched.
+TEST_F(PlayrBProgram, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
+  AddSample("062SEASK.PUZ");
+  LimitFileSize(1024);
+  ProcessResult r = Play("06", "t F2 Esc");
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_FALSE(fs::exists(play() / "062SEASK.SAV"));
+
+  const std::string old(2328, ' ');
+  testsupport::WriteFileBytes(play() / "062SEASK.SAV", old);
+  r = Play("06", "t F2 Esc");
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_EQ(ReadFileBytes(play() / "062SEASK.SAV"), old);
+}
+
 TEST_F(PlayrBProgram, TypesItDoesNotServeTakeTheExitPathWithoutAMessage) {
   for (const char* type : {"03", "15", "99"}) {
     const ProcessResult r = Play(type, "");
