@@ -15,20 +15,26 @@ char SpacerOf(const FrameContext& ctx) {
 
 }  // namespace
 
+std::string PuzzleFile(const FrameContext& ctx, std::string_view extension) {
+  std::string name = ctx.fileName;
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name + std::string(extension);
+}
+
 bool ReadChosenPuzzle(const FrameContext& ctx, std::string& record) {
-  const std::string puzFile = ctx.fileName + ".PUZ";
+  const std::string puzFile = PuzzleFile(ctx, ".PUZ");
   if (ReadPuzzleRecord(puzFile, ctx.config[kConfigFileKey], record)) return true;
   ShowUnreadablePuzzle(puzFile, "cannot be read", SpacerOf(ctx));
   return false;
 }
 
 void ShowUnplayablePuzzle(const FrameContext& ctx) {
-  ShowUnreadablePuzzle(ctx.fileName + ".PUZ", "cannot be played", SpacerOf(ctx));
+  ShowUnreadablePuzzle(PuzzleFile(ctx, ".PUZ"), "cannot be played", SpacerOf(ctx));
 }
 
 void DeletePuzzleFiles(const FrameContext& ctx) {
-  lib::FileDelete(ctx.fileName + ".PUZ");
-  lib::FileDelete(ctx.fileName + ".SAV");
+  lib::FileDelete(PuzzleFile(ctx, ".PUZ"));
+  lib::FileDelete(PuzzleFile(ctx, ".SAV"));
 }
 
 }  // namespace shell

@@ -3,10 +3,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "shell/context/frame_context.h"
 
 namespace shell {
+
+// The chosen puzzle's file with `extension` (".PUZ", ".SAV"), named as it stands on disk: without
+// the blanks that pad a short name to eight characters.
+std::string PuzzleFile(const FrameContext& ctx, std::string_view extension);
 
 // Reads ctx.fileName + ".PUZ" into `record` (sized to the type's record; a short file fills
 // only its length). False, after the player was told that the puzzle cannot be read.

@@ -215,6 +215,22 @@ TEST_F(PuzzleFileTest, UnreadablePuzzleBoxNamesTheFile) {
   EXPECT_EQ(Screen(), before);
 }
 
+// A short name is padded to eight characters in the list; the box names the file as it is.
+TEST_F(PuzzleFileTest, RefusalBoxNamesAShortFileWithoutItsPadding) {
+  const shell::FontArray font = SolidFont();
+  shell::FrameContext ctx;
+  ctx.fileName = "14CODD  ";
+  EXPECT_EQ(shell::PuzzleFile(ctx, ".SAV"), "14CODD.SAV");
+  Boot("");
+  lib::GfxSetFont(std::span<const std::int16_t>(font), 0, 14, 16);
+  EXPECT_THROW(shell::ShowUnplayablePuzzle(ctx), platform::ProgramEnd);
+  // Line 1, "The puzzle 14CODD.PUZ", is 21 characters of 20 pixels centred on x 512.
+  EXPECT_EQ(Pixel(512 - 210 + 3, 156 + 30), 4);
+  EXPECT_NE(Pixel(512 - 210 - 17, 156 + 30), 4);
+  EXPECT_EQ(Pixel(512 + 210 - 7, 156 + 30), 4);
+  EXPECT_NE(Pixel(512 + 210 + 3, 156 + 30), 4);
+}
+
 // The refusal box leaves its empty row with the program's own spacer line. The test font draws
 // 0xB1 solid and 0xFE blank.
 TEST_F(PuzzleFileTest, RefusedPuzzleBoxUsesTheProgramsSpacerLine) {
