@@ -13,6 +13,10 @@ namespace platform {
 
 namespace {
 
+// The suite's name: the window's name until the first program gives its own, and its class, by
+// which task bars and window lists may label it for the whole session.
+constexpr const char* kSuiteName = "PLAYR";
+
 // Never the offscreen or dummy drivers unless asked for by name: they would run the suite
 // where nobody sees it.
 bool StartVideo() {
@@ -20,6 +24,8 @@ bool StartVideo() {
   // The picture is scaled here already: the window system's own surface takes the changed
   // rows directly, with no GPU renderer (whose set-up would also make the window anew).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", kSuiteName, 1);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kSuiteName, 1);
   if (SDL_getenv("SDL_VIDEODRIVER") != nullptr) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
     const std::string name = SDL_GetVideoDriver(i);
@@ -73,7 +79,7 @@ WindowView::~WindowView() {
 
 bool WindowView::Open() {
   if (!StartVideo()) return false;
-  window_ = SDL_CreateWindow("PLAYR", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 640, 480,
+  window_ = SDL_CreateWindow(kSuiteName, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 640, 480,
                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) return false;
   SDL_SetWindowMinimumSize(window_, 320, 240);

@@ -1,11 +1,13 @@
 // The first window under a window manager that puts a title bar on it: the whole frame lies on
 // the screen (and beside the manager's panel), the inside is the largest 4:3 that lets it.
 // jwm tells its frames before a window is shown and the area its panel leaves; twm tells
-// neither, so its frame is measured once the window is shown.
+// neither, so its frame is measured once the window is shown. The window's class is the suite's
+// name, as its name is until a program gives it one.
 #include <gtest/gtest.h>
 // After gtest, whose names X's macros (None) would otherwise take.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <chrono>
 #include <optional>
@@ -125,6 +127,15 @@ TEST_P(WindowUnderWindowManager, TheWholeFrameFitsAndTheInsideIsTheLargestFourBy
   const int aroundW = frame.w - inside.w, aroundH = frame.h - inside.h;
   EXPECT_TRUE(inside.w + 4 + aroundW > usable.w || inside.h + 3 + aroundH > usable.h)
       << "inside " << inside << " in " << usable;
+
+  // Task bars that read a window's name only once label it by its class: the suite's name.
+  XClassHint hint{};
+  ASSERT_TRUE(XGetClassHint(x.dpy(), *w, &hint));
+  EXPECT_STREQ(hint.res_name, "PLAYR");
+  EXPECT_STREQ(hint.res_class, "PLAYR");
+  XFree(hint.res_name);
+  XFree(hint.res_class);
+  EXPECT_EQ(x.Title(*w), "machine_probe");
 
   x.Type(*w, 'q');
   EXPECT_EQ(probe.WaitForEnd(3s), 0);
