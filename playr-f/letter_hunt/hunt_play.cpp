@@ -311,27 +311,6 @@ const LetterHunt* HuntStateOf(const shell::Engine& engine) {
   return hunt != nullptr ? &hunt->Game() : nullptr;
 }
 
-bool Givable(const LetterHunt& g, int word) {
-  const std::optional<std::vector<int>> cells = GiveWordCells(g.puzzle, word);
-  if (!cells) return false;
-  MarkList marks;
-  for (std::size_t k = 0; k < cells->size(); ++k) marks.slots[k] = (*cells)[k];
-  const std::vector<int> order = CheckOrder(g.puzzle.shape, marks);
-  return CheckMarking(g.puzzle, g.progress.status, order, false) == word;
-}
-
-bool HasUngivableWord(const LetterHunt& g) {
-  for (int i = 1; i <= g.puzzle.WordCount(); ++i) {
-    if (g.progress.status[i - 1] != kStatusFound && !Givable(g, i)) return true;
-  }
-  return false;
-}
-
-bool CompleteStoppedAtUngivableWord(const shell::Engine& engine) {
-  const LetterHunt* game = HuntStateOf(engine);
-  return game != nullptr && !game->completeMode && HasUngivableWord(*game);
-}
-
 // The cell width comes from the layout of each puzzle; 20 gives the dialogs before it an
 // advance of 10.
 const shell::EngineRow kLetterHuntRow{

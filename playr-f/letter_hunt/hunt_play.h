@@ -36,17 +36,6 @@ struct LetterHunt {
 // The state of a running engine, for tests that look inside; null for another engine.
 const LetterHunt* HuntStateOf(const shell::Engine& engine);
 
-// True when Give Next Word marks the word (1-based) and the word check credits it: the word has
-// a letter A to Z, its start cell lies on the grid and a path from there reads it.
-bool Givable(const LetterHunt& game, int word);
-
-// True when some word not found yet is not givable: Complete stops there.
-bool HasUngivableWord(const LetterHunt& game);
-
-// True when the engine is a Letter Hunt whose complete mode has stopped at such a word: the one
-// way Complete may end without solving the puzzle.
-bool CompleteStoppedAtUngivableWord(const shell::Engine& engine);
-
 extern const shell::EngineRow kLetterHuntRow;    // 14, 25, 26, 28
 extern const shell::EngineRow kScrambledHuntRow; // 27
 

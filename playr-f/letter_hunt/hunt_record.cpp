@@ -1,7 +1,9 @@
 #include "playr-f/letter_hunt/hunt_record.h"
 
 #include "lib/strings.h"
+#include "playr-f/letter_hunt/hunt_search.h"
 #include "shell/stored/record_fields.h"
+#include "shell/stored/square_keys.h"
 
 namespace playrf {
 
@@ -20,6 +22,9 @@ constexpr int kTitleLength = 30;
 constexpr int kSaveListOffset = 1770;
 constexpr int kSaveGridOffset = 2970;
 constexpr int kSaveStatusOffset = 4740;
+// What a listed word may show besides its letters: blanks and punctuation, which the word check
+// passes over.
+constexpr std::string_view kShownInWords = " !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
 
 std::string Fit(std::string_view text, int width) { return shell::FitField(text, width); }
 
@@ -32,7 +37,7 @@ int RecordSizeOf(std::string_view typeCode) {
 std::string LettersOnly(std::string_view word) {
   std::string letters;
   for (char c : word) {
-    if (c >= 'A' && c <= 'Z') letters += c;
+    if (shell::KeyEnters(shell::kLetterKeys, c)) letters += c;
   }
   return letters;
 }
@@ -71,16 +76,20 @@ bool ParseHunt(std::string_view typeCode, const std::string& record, HuntPuzzle&
                                  : p.shown.back());
   }
   if (p.shown.empty()) return false;
-  // A word is found by its letters A to Z alone: a word without one could never be marked, and
-  // the puzzle never solved.
-  for (const std::string& word : p.real) {
-    if (LettersOnly(word).empty()) return false;
-  }
-
   p.startCells = shell::RecordField(record, kStartOffset, kStartLength);
   p.title = lib::StrTrimAlias(shell::RecordField(
       record, p.scrambled ? kTitleOffset27 : kTitleOffset14, kTitleLength));
-  return true;
+
+  // A word is found by its letters alone, the ones a key names (A to Z): a word without one, or
+  // with a character that is neither one nor shown punctuation, could never be marked as listed.
+  for (const std::string& word : p.real) {
+    if (LettersOnly(word).empty() || !shell::SquaresTakeKeys(word, shell::kLetterKeys, kShownInWords)) {
+      return false;
+    }
+  }
+  // Give and Complete mark each word from its start cell: a word that does not lie there would
+  // stop them, and the puzzle could never be completed.
+  return EveryWordGivable(p);
 }
 
 HuntProgress FreshProgress(const HuntPuzzle& p) {

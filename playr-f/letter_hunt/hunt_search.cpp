@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "playr-f/letter_hunt/hunt_rules.h"
+
 namespace playrf {
 
 namespace {
@@ -109,6 +111,23 @@ std::optional<std::vector<int>> GiveWordCells(const HuntPuzzle& p, int index) {
     cells.push_back((at.row - 1) * p.cols + at.col);
   }
   return cells;
+}
+
+bool GiveCredits(const HuntPuzzle& p, const std::vector<int>& status, int index) {
+  const std::optional<std::vector<int>> cells = GiveWordCells(p, index);
+  if (!cells) return false;
+  MarkList marks;
+  for (std::size_t k = 0; k < cells->size(); ++k) marks.slots[k] = (*cells)[k];
+  return CheckMarking(p, status, CheckOrder(p.shape, marks), false) == index;
+}
+
+bool EveryWordGivable(const HuntPuzzle& p) {
+  std::vector<int> status(p.WordCount(), p.NotFoundStatus());
+  for (int i = 1; i <= p.WordCount(); ++i) {
+    if (!GiveCredits(p, status, i)) return false;
+    status[i - 1] = kStatusFound;
+  }
+  return true;
 }
 
 }  // namespace playrf

@@ -47,4 +47,12 @@ std::optional<std::vector<int>> GiveWordCells(const HuntPuzzle& puzzle, int inde
 // The letters Give Next Word searches for: word `index` (type 27: its real word), A to Z only.
 std::string SearchWord(const HuntPuzzle& puzzle, int index);
 
+// True when Give Next Word marks word `index` and the word check credits it, `status` holding
+// the words found so far (an equal word earlier in the list must be found first).
+bool GiveCredits(const HuntPuzzle& puzzle, const std::vector<int>& status, int index);
+
+// True when every listed word lies where the record puts it: given in list order, as Complete
+// gives them, each one is marked from its start cell and credited.
+bool EveryWordGivable(const HuntPuzzle& puzzle);
+
 }  // namespace playrf

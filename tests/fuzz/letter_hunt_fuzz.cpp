@@ -8,6 +8,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 1) return 0;
   // The flags byte's upper bits choose the type, so each shape is fuzzed from one target.
   const char* type = kTypes[(data[0] >> 1) % 4];
-  return fuzz::FuzzEngine(playrf::ProgramF(), playrf::kLetterHuntRow, type, data, size,
-                          &playrf::CompleteStoppedAtUngivableWord);
+  return fuzz::FuzzEngine(playrf::ProgramF(), playrf::kLetterHuntRow, type, data, size);
 }

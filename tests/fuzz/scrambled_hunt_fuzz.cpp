@@ -4,6 +4,5 @@
 #include "playr-f/program_f.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  return fuzz::FuzzEngine(playrf::ProgramF(), playrf::kScrambledHuntRow, "27", data, size,
-                          &playrf::CompleteStoppedAtUngivableWord);
+  return fuzz::FuzzEngine(playrf::ProgramF(), playrf::kScrambledHuntRow, "27", data, size);
 }

@@ -189,7 +189,9 @@ TEST(HuntEngine, CompleteDuringAMarkingDropsItFirst) {
   EXPECT_EQ(hunt.game().progress.working[1], "O   O ") << "no stray mark was credited";
 }
 
-TEST(HuntEngine, CompleteStopsAtAWordItCannotMarkAndReadsKeysAgain) {
+// Complete gives every word from its start cell; a word it could not mark and have credited
+// would stop it for good, so such a puzzle never comes to play: the engine refuses it at load.
+TEST(HuntEngine, AWordCompleteCouldNotGiveIsRefusedAtLoad) {
   const struct {
     std::vector<std::string> words;
     std::vector<std::pair<int, int>> starts;
@@ -197,27 +199,15 @@ TEST(HuntEngine, CompleteStopsAtAWordItCannotMarkAndReadsKeysAgain) {
       {{"CAT", "DOG", "COW"}, {{1, 1}, {7, 7}, {1, 1}}},  // start cell off the grid
       {{"CAT", "DOG", "COW"}, {{1, 1}, {1, 1}, {1, 1}}},  // no path from the start cell
       {{"CAT", "XOW", "COW"}, {{1, 1}, {1, 1}, {1, 1}}},  // a path, but another word's letters
+      {{"CAT", "123", "COW"}, {{1, 1}, {1, 1}, {1, 1}}},  // no letter A to Z
   };
   for (const auto& c : cases) {
     HuntDraft draft = SmallHunt();
     draft.words = c.words;
     draft.starts = c.starts;
-    Hunt hunt(draft, "y");
-    hunt.Key(lib::kKeyF6);
-    EXPECT_LT(hunt.RunPending(), 20) << c.words[1];
-    EXPECT_FALSE(hunt.ended());
-    EXPECT_FALSE(hunt.game().completeMode);
-    EXPECT_EQ(hunt.game().progress.status[0], kStatusFound);
-    EXPECT_NE(hunt.game().progress.status[1], kStatusFound);
-    EXPECT_EQ(hunt.game().marking, Marking::kNone);
+    const testsupport::EngineHarness refused(ProgramF(), kLetterHuntRow, "14", MakeHuntRecord(draft));
+    EXPECT_FALSE(refused.Parsed()) << c.words[1];
   }
-
-  // A word without a letter A to Z never comes to Complete: the puzzle is refused at load.
-  HuntDraft letterless = SmallHunt();
-  letterless.words = {"CAT", "123", "COW"};
-  letterless.starts = {{1, 1}, {1, 1}, {1, 1}};
-  const testsupport::EngineHarness refused(ProgramF(), kLetterHuntRow, "14", MakeHuntRecord(letterless));
-  EXPECT_FALSE(refused.Parsed());
 }
 
 TEST(HuntEngine, CompleteFinishesAListOfEqualAndReversedWords) {
@@ -254,8 +244,8 @@ TEST(HuntEngine, EveryDialogGivesBackFontBAtHalfTheCellWidth) {
   HuntDraft row = SmallHunt();
   row.grid = {"ABCDEFGHIJKLMNOPQRSTU"};
   row.answer = {};
-  row.words = {"ABCDEFGHIJKLMNOPQRST", "CAT"};
-  row.starts = {{1, 1}, {2, 2}};
+  row.words = {"ABCDEFGHIJKLMNOPQRST", "DEF"};
+  row.starts = {{1, 1}, {1, 4}};
   std::vector<int> twentyOne = {lib::kKeyRight, R};  // B to U marked, then A is one too many
   twentyOne.insert(twentyOne.end(), 20, lib::kKeyRight);
   const struct {

@@ -13,12 +13,12 @@ using namespace playrf;
 
 TEST(HuntRecord, SplitsGridListStartsAndTitle) {
   HuntDraft s = SmallHunt();
-  s.grid[3] = "  LIO";  // a short row, blanks before it
+  s.grid[3] = "  LION";  // a short row, blanks before it
   HuntPuzzle p;
   ASSERT_TRUE(ParseHunt("14", MakeHuntRecord(s), p));
   EXPECT_EQ(p.rows, 5);
   EXPECT_EQ(p.cols, 6);
-  EXPECT_EQ(p.grid[3], "LIO   ") << "trimmed, and blank past its end";
+  EXPECT_EQ(p.grid[3], "LION  ") << "trimmed, and blank past its end";
   EXPECT_EQ(p.shown, (std::vector<std::string>{"CAT", "COW", "DOG", "FISH", "LION"}));
   EXPECT_EQ(p.title, "Test Hunt");
   EXPECT_TRUE(p.Filler(1, 4));
@@ -54,7 +54,8 @@ TEST(HuntRecord, PuzzlesWithoutGridOrWordsAreRefused) {
   EXPECT_FALSE(ParseHunt("14", MakeHuntRecord(noGrid), p));
   EXPECT_FALSE(ParseHunt("14", MakeHuntRecord(noWords), p));
   EXPECT_FALSE(ParseHunt("14", std::string(kRecordSize14, '\0'), p));
-  EXPECT_TRUE(ParseHunt("14", MakeHuntRecord(SmallHunt()).substr(0, 2000), p)) << "short reads blank";
+  EXPECT_TRUE(ParseHunt("14", MakeHuntRecord(SmallHunt()).substr(0, 4760), p)) << "short reads blank";
+  EXPECT_FALSE(ParseHunt("14", MakeHuntRecord(SmallHunt()).substr(0, 2000), p)) << "no start cells";
 }
 
 // A word is marked by its letters A to Z alone, so a listed word without one could never be
@@ -76,7 +77,8 @@ TEST(HuntRecord, AListedWordWithoutALetterIsRefused) {
       {"28", {"CAT", "DOG", "FISH", "LION", "2"}, {}, false},
       {"27", {"CAT", "42"}, {"TCA", "24"}, false},
       {"27", {"CAT", ""}, {"TCA", "WCO"}, false},  // a shown word without its real word
-      {"14", {"CAT", "4 X 4", "T-BONE"}, {}, true},
+      {"14", {"CAT", "4 X 4"}, {}, false},  // a digit is no punctuation shown in a word
+      {"14", {"C-A-T", "C O W", "D.O.G."}, {}, true},
       {"14", {"CAT", "", "123"}, {}, true},  // the list ends at the blank slot
       {"27", {"CAT", "COW"}, {"TCA", "123"}, true},  // only the anagram shown lacks a letter
   };

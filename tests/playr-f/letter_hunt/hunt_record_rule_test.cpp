@@ -1,0 +1,116 @@
+// What a shipped Letter Hunt puzzle may hold and still load: every listed word is made of
+// letters a key names, with blanks and punctuation shown as they stand, and lies in the grid
+// where its start cell puts it, so that Give Next Word and Complete can always mark it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "playr-f/letter_hunt/hunt_record.h"
+#include "support/sample_puzzles.h"
+
+namespace playrf_test {
+namespace {
+
+using namespace playrf;
+using namespace std::string_literals;
+
+constexpr int kListOffset = 1770;  // type 27: the real words, which are the ones marked
+constexpr int kStartOffset = 4740;
+constexpr int kSlot = 20;
+
+std::string SampleRecord(const std::string& name) {
+  for (const auto& sample : playra_test::SamplePuzzlesOf(name.substr(0, 2))) {
+    if (sample.name == name + ".PUZ") return sample.record;
+  }
+  ADD_FAILURE() << "no sample " << name;
+  return {};
+}
+
+int SlotOf(const std::string& record, const std::string& word) {
+  for (int i = 1; i <= 60; ++i) {
+    std::string padded = word;
+    padded.resize(kSlot, ' ');
+    if (record.compare(kListOffset + kSlot * (i - 1), kSlot, padded) == 0) return i;
+  }
+  ADD_FAILURE() << "no word " << word;
+  return 1;
+}
+
+std::string WithWord(std::string record, int slot, std::string word) {
+  word.resize(kSlot, ' ');
+  return record.replace(kListOffset + kSlot * (slot - 1), kSlot, word);
+}
+
+bool Parses(const std::string& type, const std::string& record) {
+  HuntPuzzle p;
+  return ParseHunt(type, record, p);
+}
+
+// One word of a sample of each type, spoilt by one character put in before its last letter: its
+// letters still lie where they did, so only the character itself can make the record fail.
+TEST(HuntRecordRule, AListedWordHoldsOnlyLettersAndShownPunctuation) {
+  const struct {
+    const char* sample;
+    const char* word;
+  } samples[] = {
+      {"142GARDN", "ROSE"}, {"253WINDS", "GALE"},  {"262BIRDS", "ROBIN"},
+      {"274FRUIT", "LEMON"}, {"283COLOR", "GREEN"},
+  };
+  const struct {
+    std::string put;
+    bool parses;
+  } spoils[] = {
+      {"e", false},       // a small letter: never folded in a listed word
+      {"4", false},       // a digit in a letter word
+      {"\x01", false},    // a control byte
+      {"\x8E", false},    // a byte above 127
+      {"\0"s, false},     // NUL
+      {"-", true},        // punctuation and blanks are shown as they stand
+      {" ", true},
+      {"'.", true},
+  };
+  for (const auto& s : samples) {
+    const std::string type = std::string(s.sample).substr(0, 2);
+    const std::string record = SampleRecord(s.sample);
+    EXPECT_TRUE(Parses(type, record)) << s.sample;
+    const int slot = SlotOf(record, s.word);
+    for (const auto& spoil : spoils) {
+      std::string word = s.word;
+      word.insert(word.size() - 1, spoil.put);
+      EXPECT_EQ(Parses(type, WithWord(record, slot, word)), spoil.parses)
+          << s.sample << " " << ::testing::PrintToString(word);
+    }
+  }
+}
+
+// A word whose letters do not lie along any allowed direction from its stored start would stop
+// Give Next Word and Complete for good: such a record is refused.
+TEST(HuntRecordRule, EveryWordLiesWhereItsStartCellPutsIt) {
+  const struct {
+    const char* sample;
+    const char* word;
+    const char* spelt;  // nullptr: the word as it stands
+    const char* start;  // nullptr: the start as it stands
+  } cases[] = {
+      {"142GARDN", "ROSE", "RUSE", nullptr},
+      {"142GARDN", "ROSE", nullptr, " 1 1"},     // the start of another cell
+      {"142GARDN", "ROSE", nullptr, "99 1"},     // a start off the grid
+      {"142GARDN", "ROSE", "XOSE", nullptr},     // the start letter itself is wrong
+      {"253WINDS", "GALE", "GAZE", nullptr},     // wraps round the edges, still not there
+      {"262BIRDS", "ROBIN", "ROBBIN", nullptr},  // bends once, still not there
+      {"274FRUIT", "LEMON", "LEMUR", nullptr},   // type 27: its real word
+      {"283COLOR", "GREEN", nullptr, " 1 1"},
+  };
+  for (const auto& c : cases) {
+    const std::string type = std::string(c.sample).substr(0, 2);
+    std::string record = SampleRecord(c.sample);
+    const int slot = SlotOf(record, c.word);
+    if (c.spelt != nullptr) record = WithWord(record, slot, c.spelt);
+    if (c.start != nullptr) record.replace(kStartOffset + 4 * (slot - 1), 4, c.start);
+    EXPECT_FALSE(Parses(type, record))
+        << c.sample << " " << c.word << " " << (c.spelt ? c.spelt : "") << (c.start ? c.start : "");
+  }
+}
+
+}  // namespace
+}  // namespace playrf_test
