@@ -4,6 +4,7 @@
 
 #include "lib/keyboard.h"
 #include "shell/stored/record_fields.h"
+#include "shell/stored/square_keys.h"
 
 namespace playrc {
 
@@ -56,6 +57,8 @@ bool ParseClueQuotation(const std::string& record, ClueQuotation& p) {
   ClueBoard& b = p.board;
   const std::string quotation = TrimField(shell::RecordField(record, kQuotationAt08, kQuotationWidth08));
   if (quotation.size() < 91) return false;
+  // Blanks and hyphens are shown as they stand; every other character waits for a typed letter.
+  if (!shell::SquaresTakeKeys(quotation, shell::kLetterKeys, " -")) return false;
   ClueWords words;
   const ClueSlot slot{.size = kSlotSize08, .count = kSlots08, .firstAt = kSlotsAt08,
                       .linksAt = 16, .linksWidth = 48, .clueAt = 64};

@@ -52,7 +52,8 @@ struct QuotationRows {
 QuotationRows SplitQuotation08(std::string quotation, std::string linkDigits);
 
 // Reads the record and lays the puzzle out. False: the record cannot be played (fewer than 12
-// words, a quotation outside 91 to 360 characters, an empty answer, a link that names no
+// words, a quotation outside 91 to 360 characters, a quotation or answer character that no key
+// enters other than a blank or a quotation's hyphen, an empty answer, a link that names no
 // quotation letter, linked letters that differ).
 bool ParseClueQuotation(const std::string& record, ClueQuotation& puzzle);
 

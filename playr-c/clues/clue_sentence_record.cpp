@@ -4,6 +4,7 @@
 
 #include "lib/keyboard.h"
 #include "shell/stored/record_fields.h"
+#include "shell/stored/square_keys.h"
 
 namespace playrc {
 
@@ -86,8 +87,7 @@ bool ParseClueSentence(const std::string& record, ClueSentence& p) {
   if (sentence.empty()) return false;
   // Every character but a blank is numbered and waits for a typed letter, so one that no key
   // enters (a digit, a hyphen, a lower-case letter) would leave the sentence unfinished for good.
-  const auto typeable = [](char c) { return c == ' ' || (c >= 'A' && c <= 'Z'); };
-  if (!std::all_of(sentence.begin(), sentence.end(), typeable)) return false;
+  if (!shell::SquaresTakeKeys(sentence, shell::kLetterKeys, " ")) return false;
   ClueWords words;
   const ClueSlot slot{.size = kSlotSize16, .count = kSlots16, .firstAt = kSentenceWidth16,
                       .linksAt = 16, .linksWidth = 16, .clueAt = 32};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/stored/record_fields.h"
+#include "shell/stored/square_keys.h"
 
 namespace playrc {
 
@@ -45,7 +46,7 @@ void PlaceWordList(WordListLayout& l, int longest) {
 }
 
 std::string DottedClue(std::string_view clue) {
-  return (std::string(clue) + " " + std::string(48, '.')).substr(0, 47);
+  return std::string(clue.substr(0, 47)) + " " + std::string(48, '.');
 }
 
 std::string TrimField(std::string_view text) {
@@ -62,11 +63,11 @@ bool ReadClueWords(const std::string& record, const ClueSlot& slot, ClueWords& w
   const auto field = [&](int i) { return shell::RecordField(record, slot.firstAt + slot.size * (i - 1), slot.size); };
   int n = 0;
   for (int i = 1; i <= slot.count; ++i) n += SlotIsEmpty(field(i)) ? 0 : 1;
-  const auto isAnswerCharacter = [](char c) { return c == ' ' || (c >= 'A' && c <= 'Z'); };
   for (int i = 1; i <= n; ++i) {
     const std::string text = field(i);
     const std::string answer = TrimField(text.substr(0, 16));
-    if (answer.empty() || !std::all_of(answer.begin(), answer.end(), isAnswerCharacter)) return false;
+    // A blank between two words of an answer takes no letter; every other place waits for a key.
+    if (answer.empty() || !shell::SquaresTakeKeys(answer, shell::kLetterKeys, " ")) return false;
     const std::string clue = TrimField(text.substr(static_cast<std::size_t>(slot.clueAt), static_cast<std::size_t>(slot.clueWidth)));
     words.longestClue = std::max(words.longestClue, static_cast<int>(clue.size()));
     words.answers.push_back(answer);

@@ -32,7 +32,8 @@ WordListLayout FitWordList(int clueWidth, int longest, const WordListLimits& lim
 // The margin, answer x and clue x for the widths found.
 void PlaceWordList(WordListLayout& layout, int longest);
 
-// The first 47 characters of the clue, a blank and a leader of full stops.
+// The first 47 characters of the clue, a blank and a leader of 48 full stops; where it is drawn
+// it is cut to the clue width, so the leader runs on to the letter boxes.
 std::string DottedClue(std::string_view clue);
 
 // Text trimmed of blanks and NUL bytes at both ends.
@@ -54,7 +55,7 @@ struct ClueSlot {
 
 // The words of the record's filled slots: trimmed answers and clues, and each word's link
 // field as it stands. False when a slot the words should fill is empty or an answer holds
-// anything but A to Z and blanks.
+// anything but letters a key enters and blanks.
 struct ClueWords {
   std::vector<std::string> answers, clues, links;
   int longestClue = 0;

@@ -6,6 +6,7 @@
 
 #include "lib/strings.h"
 #include "shell/stored/record_fields.h"
+#include "shell/stored/square_keys.h"
 
 namespace playrc {
 
@@ -79,6 +80,8 @@ bool ParseLoneTiles(const std::string& record, LoneTiles& g) {
   }
   g.turnCount = static_cast<int>(g.computerWords.size());
   if (g.turnCount == 0 || g.letters.empty()) return false;
+  // Each letter of the sequence reaches the board only by its key; a blank is no letter.
+  if (!shell::SquaresTakeKeys(g.letters, shell::kLetterKeys, " ")) return false;
   g.words.assign(static_cast<std::size_t>(g.turnCount), std::string(kWordWidth05, ' '));
 
   g.n = GridSize05(g.turnCount);

@@ -66,7 +66,8 @@ struct LoneTiles {
 int GridSize05(int turnCount);
 
 // Reads the puzzle and starts a new game with letters 1 to 7 drawn. False: the record cannot
-// be played (no start square, no turns, no letters).
+// be played (no start square, no turns, no letters, a letter of the sequence that no key
+// enters).
 bool ParseLoneTiles(const std::string& record, LoneTiles& game);
 
 // Takes the player's score, grid, letter statuses and words from a whole saved game and draws

@@ -352,28 +352,30 @@ TEST(ClueQuotationRecord, LinksHyphensAndRefusals) {
   EXPECT_FALSE(ParseClueQuotation(wrongLink, q));
 }
 
-// Each clue is drawn as its first 47 characters, a blank, then the full stops that lead to
-// the letter boxes.
-TEST(ClueQuotationRecord, CluesAreCutTo47AndTheLeaderFollowsABlank) {
-  const std::string c46 = "Something said in forty-six characters exactly";
-  ASSERT_EQ(c46.size(), 46u);
+// Each clue becomes its first 47 characters, a blank and 48 full stops, so a clue of any length
+// keeps the blank before its leader; the word list cuts it to the clue width where it is drawn.
+TEST(ClueQuotationRecord, CluesKeep47CharactersThenABlankAndTheLeader) {
+  const std::string c47 = "Something said in forty-seven characters, exact";
+  ASSERT_EQ(c47.size(), 47u);
+  const std::string leader = " " + std::string(48, '.');
   struct Case {
     std::string clue;
-    std::string drawn;
+    std::string dotted;
   };
   const Case cases[] = {
-      {"Making very little noise", "Making very little noise " + std::string(22, '.')},
-      {c46, c46 + " "},
-      {c46 + "!", c46 + "!"},
-      {c46 + "!?", c46 + "!"},  // a 48-character clue loses its last character
+      {"Making very little noise", "Making very little noise" + leader},
+      {"", leader},
+      {c47, c47 + leader},
+      {c47 + "!", c47 + leader},  // a 48-character clue loses its last character, not the blank
   };
   std::string record = Record08(playrc_test::kQuotation08, playrc_test::Answers08());
   for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(DottedClue(cases[i].clue), cases[i].dotted) << cases[i].clue;
     record.replace(2208 + 112 * i + 64, 48, playrc_test::Fit(cases[i].clue, 48));
   }
   const ClueQuotation p = Quotation(record);
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    EXPECT_EQ(p.board.clues[i], cases[i].drawn) << cases[i].clue;
+    EXPECT_EQ(p.board.clues[i], cases[i].dotted) << cases[i].clue;
   }
   EXPECT_EQ(p.layout.words.clueWidth, 48);  // the longest clue as the record holds it
 }

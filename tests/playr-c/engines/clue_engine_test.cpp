@@ -5,9 +5,11 @@
 #include "../clues/clue_records.h"
 #include "lib/keyboard.h"
 #include "playr-c/clues/clue_play.h"
+#include "playr-c/clues/clue_sentence_record.h"
 #include "playr-c/program_c.h"
 #include "support/engine_harness.h"
 #include "support/play_dir.h"
+#include "support/sample_puzzles.h"
 #include "support/screen_probe.h"
 
 namespace {
@@ -36,6 +38,28 @@ TEST(ClueSentenceEngine, SolvingDeletesBothFilesAndShowsTheBannerFrom726) {
   EXPECT_EQ(Pixel(1020, 767), 2);
   EXPECT_EQ(Pixel(3, 725), 4);  // the bar starts one row lower than in the other programs
   EXPECT_EQ(CountColour(0, 33, 1023, 500, 3), 0);  // the numbers are hidden
+}
+
+// Each clue's leader runs on to the end of the clue width: on 161STICH (53 characters of 16
+// pixels from x 23) the last full stop lies in the column that ends at x 870, and nothing of
+// the clue is drawn past it.
+TEST(ClueSentenceEngine, DotLeadersRunToTheClueWidth) {
+  const auto samples = playra_test::SamplePuzzlesOf("161STICH");
+  ASSERT_EQ(samples.size(), 1u);
+  playrc::ClueSentence p;
+  ASSERT_TRUE(playrc::ParseClueSentence(samples[0].record, p));
+  const playrc::WordListLayout& l = p.layout.words;
+  ASSERT_EQ(l.clueX, 23);
+  ASSERT_EQ(l.charWidth, 16);
+  ASSERT_EQ(l.clueWidth, 53);
+  const int end = l.clueX + l.charWidth * l.clueWidth - 1;
+  testsupport::EngineHarness h(playrc::ProgramC(), playrc::kClueSentenceRow, "16", samples[0].record);
+  ASSERT_TRUE(h.Parsed());
+  for (std::size_t i = 0; i < p.layout.wordY.size(); ++i) {
+    const int y = p.layout.wordY[i] + 2;
+    EXPECT_GT(CountColour(end - 15, y, end, y + 27, 15), 0) << "word " << i + 1;
+    EXPECT_EQ(CountColour(end + 1, y, l.answerX - 5, y + 27, 15), 0) << "word " << i + 1;
+  }
 }
 
 TEST(ClueSentenceEngine, SaveHoldsTheRowsAndTheWords) {
