@@ -6,6 +6,8 @@
 #   scripts/fuzz.sh 2000000      a long run: that many inputs per target
 #   scripts/fuzz.sh --time 600   a long run: 600 seconds per target
 # After each target, libFuzzer's last line tells how many inputs it ran in how many seconds.
+# Before that, every target runs every input of tests/fuzz/regressions/ once: each made a
+# target fail once, and none may again.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ "${1:-}" = "--time" ]; then
@@ -36,8 +38,19 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export ASAN_OPTIONS=detect_leaks=0
 status=0
+regressions=()
+for input in "$root"/tests/fuzz/regressions/*; do
+  [ -f "$input" ] && [[ $input != *.md ]] && regressions+=("$input")
+done
 for src in "$root"/tests/fuzz/*_fuzz.cpp; do
   engine=$(basename "$src" _fuzz.cpp)
+  if ((${#regressions[@]})); then
+    if ! (cd "$work" && "$build/bin/fuzz_$engine" "${regressions[@]}" >"$work/$engine.regressions.log" 2>&1); then
+      echo "fuzz_$engine: a regression input fails"
+      status=1
+      tail -40 "$work/$engine.regressions.log"
+    fi
+  fi
   types=$(sed -n 's|^// types: ||p' "$src")
   corpus="$work/$engine"
   mkdir -p "$corpus"
