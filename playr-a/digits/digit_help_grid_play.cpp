@@ -81,7 +81,6 @@ void DigitEngine::ShowErrors(FrameContext&) { ShowDigitErrors(grid_, layout_); }
 shell::SolvedState DigitEngine::Evaluate() const { return EvaluateDigits(grid_); }
 
 void DigitEngine::ShowEnd(FrameContext& ctx) {
-  ctx.fontHeight = shell::kFontARows;
   lib::GfxSetFont(std::span<const std::int16_t>(ctx.fontA), 0, shell::kFontARows,
                   shell::kFontBytesPerGlyph);
   shell::ShowSolvedBanner(ctx);

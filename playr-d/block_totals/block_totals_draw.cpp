@@ -102,7 +102,6 @@ void DrawBoard01(shell::FrameContext& ctx, const BlockTotals& b, const Layout01&
     }
   }
   RegisterFont(ctx.fontA, shell::kFontARows);
-  ctx.fontHeight = shell::kFontARows;
 }
 
 void ToggleCursor01(const BlockTotals& b, const Layout01& l, int cell) {

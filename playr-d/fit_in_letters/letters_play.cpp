@@ -103,9 +103,7 @@ class FitInLettersEngine final : public shell::Engine {
 
   // Wrong exactly when every letter is used and a row differs.
   shell::SolvedState Evaluate() const override {
-    const SolvedTest19 test = CheckSolved19(p_);
-    if (test.status == kLettersSolved) return shell::SolvedState::kSolved;
-    return test.wrong ? shell::SolvedState::kWrong : shell::SolvedState::kOpen;
+    return CheckSolved19(p_);
   }
 
  private:

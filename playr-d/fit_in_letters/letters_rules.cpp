@@ -154,16 +154,16 @@ int MoveCursor19(const FitInLetters& p, int key, int& cell) {
   return sb::ApplyKeyMove(kEmptyBoxMoves19, p, next, cell).value_or(next);
 }
 
-SolvedTest19 CheckSolved19(const FitInLetters& p) {
+shell::SolvedState CheckSolved19(const FitInLetters& p) {
   for (int s : p.status) {
-    if (s != kLetterUsed) return {.status = 1};
+    if (s != kLetterUsed) return shell::SolvedState::kOpen;
   }
-  int rows = 0;
   for (int r = 0; r < p.grid.rows; ++r) {
-    rows += p.player[static_cast<std::size_t>(r)] != p.solution[static_cast<std::size_t>(r)];
+    if (p.player[static_cast<std::size_t>(r)] != p.solution[static_cast<std::size_t>(r)]) {
+      return shell::SolvedState::kWrong;
+    }
   }
-  if (rows == 0) return {.status = kLettersSolved};
-  return {.status = rows, .wrong = true};
+  return shell::SolvedState::kSolved;
 }
 
 std::vector<int> WrongBoxes19(const FitInLetters& p) {

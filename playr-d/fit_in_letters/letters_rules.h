@@ -5,6 +5,7 @@
 #pragma once
 
 #include "playr-d/fit_in_letters/letters_record.h"
+#include "shell/context/solved_state.h"
 
 namespace playrd {
 
@@ -52,18 +53,9 @@ void Complete19(FitInLetters& p, LetterPainter& paint);
 // Returns the key that follows, which the next slide repeats.
 int MoveCursor19(const FitInLetters& p, int key, int& cell);
 
-inline constexpr int kLettersSolved = 999;
-
-struct SolvedTest19 {
-  // 1 while a letter is available; else the number of rows that differ from the solution, or
-  // kLettersSolved when none does.
-  int status = 0;
-  // Every letter is used and a row differs: the errors show and the cursor stays (the key
-  // turns into Show Errors).
-  bool wrong = false;
-};
-
-SolvedTest19 CheckSolved19(const FitInLetters& p);
+// Open while a letter is still in the list; wrong when every letter is used and a row differs
+// (the errors show and the cursor stays: the key turns into Show Errors); else solved.
+shell::SolvedState CheckSolved19(const FitInLetters& p);
 
 // Open boxes holding a letter that is not the solution's.
 std::vector<int> WrongBoxes19(const FitInLetters& p);

@@ -35,7 +35,6 @@ struct FrameContext {
   ShellConfig config;
   FontArray fontA;
   FontArray fontB;
-  int fontHeight = 0;       // rows of the font the frame registered last
   int cellWidth = 0;        // set by the running engine; half of it is the text advance
   std::string runMemory;    // what an engine keeps from one load to the next for the whole run
 };

@@ -8,13 +8,11 @@
 namespace shell {
 
 void SelectFontA(FrameContext& ctx) {
-  ctx.fontHeight = kFontARows;
   lib::GfxSetFont(std::span<const std::int16_t>(ctx.fontA), 0, kFontARows, kFontBytesPerGlyph);
   lib::GfxSetCharAdvance(ctx.cellWidth / 2);
 }
 
 void SelectFontB(FrameContext& ctx) {
-  ctx.fontHeight = kFontBRows;
   lib::GfxSetFont(std::span<const std::int16_t>(ctx.fontB), 0, kFontBRows, kFontBytesPerGlyph);
   const int fixed = ctx.program->fontBAdvance;
   lib::GfxSetCharAdvance(fixed > 0 ? fixed : ctx.cellWidth / 2);

@@ -25,7 +25,4 @@ int CommandOfKey(int key);
 // The command of a plain capital letter in the command menu (H S L T R C G A E M X), else 0.
 int CommandOfLetter(int key);
 
-// Stored by a solved test (or in the key variable) once the puzzle is finished.
-inline constexpr int PUZZLE_DONE = 999;
-
 }  // namespace shell

@@ -1,6 +1,7 @@
 #include "shell/frame/key_loop.h"
 
 #include "lib/gfx/gfx.h"
+#include "lib/gfx/gfx_state.h"
 #include "lib/keyboard.h"
 #include "lib/window_title.h"
 #include "shell/context/shell_config.h"
@@ -30,7 +31,7 @@ void Follow(Pass& pass, NextKey next) {
 
 // "Are you sure ?", in FontA where the row says so; the engine's drawing state comes back.
 bool Confirmed(FrameContext& ctx, const LoopOptions& options) {
-  const KeptFont kept(ctx);
+  const lib::GfxDrawingGuard kept;
   if (options.completeInFontA) SelectFontA(ctx);
   return ConfirmComplete();
 }

@@ -48,8 +48,9 @@ std::string ReadCommandTail(std::string_view raw) {
   lib::GfxSetPalette(lib::colour::kClear, kEgaBlue);
   lib::GfxSetPalette(lib::colour::kBlack, kEgaBlack);
 
-  LoadFontB(ctx.fontHeight, ctx.fontB);
-  LoadFontA(ctx.fontHeight, ctx.fontA);  // stays registered, advance 9
+  int fontHeight = 0;
+  LoadFontB(fontHeight, ctx.fontB);
+  LoadFontA(fontHeight, ctx.fontA);  // stays registered, advance 9
 
   lib::GfxSetColor(lib::colour::kWhite);
   lib::GfxSetAspect(350, 350);

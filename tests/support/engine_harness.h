@@ -48,7 +48,6 @@ class LoadedEngine {
     ctx_.fontB = fonts.b;
     ctx_.fontA = fonts.a;
     shell::RegisterFontArray(ctx_.fontA, shell::kFontARows, shell::kFontAAdvance);
-    ctx_.fontHeight = shell::kFontARows;
     ctx_.program = &program;
     ctx_.typeCode = std::string(typeCode);
     ctx_.fileName = ctx_.typeCode + "HARNS";

@@ -81,7 +81,6 @@ TEST(CompleteBoxD, TheEngineDrawsOnInItsOwnFontAfterTheBox) {
       EXPECT_TRUE(after.font == drawing.font) << c.type;
       EXPECT_EQ(after.advance, drawing.advance) << c.type;
       EXPECT_EQ(after.colors, drawing.colors) << c.type;
-      EXPECT_EQ(h.ctx().fontHeight, c.rows) << c.type;
       EXPECT_EQ(h.engine().PackSave(), save) << c.type << ": not confirmed, nothing changes";
     }
   }

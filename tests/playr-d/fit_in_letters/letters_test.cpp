@@ -123,20 +123,17 @@ TEST_F(FrostLetters, GiveNextLetterAndItsTargets) {
 }
 
 TEST_F(FrostLetters, CheckSolvedAndComplete) {
-  EXPECT_EQ(CheckSolved19(p).status, 1);
-  EXPECT_FALSE(CheckSolved19(p).wrong);
+  EXPECT_EQ(CheckSolved19(p), shell::SolvedState::kOpen);
   PlaceTypedLetter19(p, 2, 'G', paint);
   PlaceTypedLetter19(p, 5, 'C', paint);
   for (auto [c, l] : std::array<std::pair<int, char>, 3>{{{14, 'D'}, {16, 'S'}, {28, 'R'}}}) {
     PlaceTypedLetter19(p, c, l, paint);
   }
-  EXPECT_EQ(CheckSolved19(p).status, 1);  // one row differs
-  EXPECT_TRUE(CheckSolved19(p).wrong);
+  EXPECT_EQ(CheckSolved19(p), shell::SolvedState::kWrong);  // one row differs
   EXPECT_EQ(WrongBoxes19(p), (std::vector<int>{2, 5}));
   Complete19(p, paint);
   EXPECT_EQ(paint.paused, 2 * 3);
-  EXPECT_EQ(CheckSolved19(p).status, kLettersSolved);
-  EXPECT_FALSE(CheckSolved19(p).wrong);
+  EXPECT_EQ(CheckSolved19(p), shell::SolvedState::kSolved);
 }
 
 // Open boxes 2, 5, 14, 16, 28 of the 5 x 6 grid.
@@ -219,7 +216,7 @@ TEST(FitInLettersSamples, EverySampleParsesAndCompleteSolvesIt) {
     ASSERT_TRUE(ParseFitInLetters(s.record, p)) << s.name;
     RecordingPainter paint;
     Complete19(p, paint);
-    EXPECT_EQ(CheckSolved19(p).status, kLettersSolved) << s.name;
+    EXPECT_EQ(CheckSolved19(p), shell::SolvedState::kSolved) << s.name;
   }
 }
 

@@ -114,7 +114,6 @@ TEST(HelpD, F1InsideARunningPuzzleRestoresTheScreenAndTheEnginesFont) {
     EXPECT_TRUE(after.font == drawing.font) << c.type;
     EXPECT_EQ(after.advance, drawing.advance) << c.type;
     EXPECT_EQ(after.colors, drawing.colors) << c.type;
-    EXPECT_EQ(h.ctx().fontHeight, c.rows) << c.type;
   }
 }
 

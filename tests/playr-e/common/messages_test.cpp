@@ -39,7 +39,6 @@ TEST(PlayrEMessages, TheCallersFontComesBackAfterTheBox) {
     const lib::GfxState& after = lib::GfxGetState();
     EXPECT_EQ(after.font, before.font) << c.name;
     EXPECT_EQ(after.fontRows, c.rows) << c.name;
-    EXPECT_EQ(h.ctx().fontHeight, c.rows) << c.name;
     EXPECT_EQ(after.advance, 7) << c.name;
     EXPECT_EQ(after.colors, before.colors) << c.name;
   }

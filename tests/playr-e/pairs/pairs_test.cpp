@@ -336,14 +336,12 @@ TEST_F(PairsEngine, TheWidestRightPairComesBackWholeAfterARestart) {
 // The drawing state one of the run's fonts leaves registered.
 lib::GfxDrawing FontState(shell::FrameContext& ctx, bool fontA) {
   const lib::GfxDrawingGuard keep;
-  const int height = ctx.fontHeight;
   if (fontA) {
     shell::SelectFontA(ctx);
   } else {
     shell::SelectFontB(ctx);
   }
   lib::GfxDrawing state = lib::GfxKeepDrawing();
-  ctx.fontHeight = height;
   return state;
 }
 
