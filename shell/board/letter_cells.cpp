@@ -7,18 +7,6 @@ char CellOf(std::string_view row, int cell) {
   return row[static_cast<std::size_t>(cell - 1)];
 }
 
-SolvedState EvaluateLetters(std::string_view solution, std::string_view player) {
-  bool wrong = false;
-  for (int p = 1; p <= static_cast<int>(solution.size()); ++p) {
-    const char want = CellOf(solution, p);
-    if (!IsCapital(want)) continue;
-    const char have = CellOf(player, p);
-    if (have == ' ' || have == '\0') return SolvedState::kOpen;
-    if (have != want) wrong = true;
-  }
-  return wrong ? SolvedState::kWrong : SolvedState::kSolved;
-}
-
 std::vector<int> WrongCells(std::string_view solution, std::string_view player) {
   std::vector<int> cells;
   for (int p = 1; p <= static_cast<int>(solution.size()); ++p) {

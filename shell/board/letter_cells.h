@@ -7,17 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/context/solved_state.h"
-
 namespace shell::board {
 
 inline bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 
 // The cell's byte, or a blank outside the row.
 char CellOf(std::string_view row, int cell);
-
-// Open while a letter cell is blank, wrong while one differs, solved when all match.
-SolvedState EvaluateLetters(std::string_view solution, std::string_view player);
 
 // The letter cells whose entry is not blank and differs from the solution.
 std::vector<int> WrongCells(std::string_view solution, std::string_view player);

@@ -45,12 +45,6 @@ std::string DifficultyWord(char digit) {
   return "  Hard";
 }
 
-std::string PuzzleLabelOf(std::string_view baseName) {
-  std::string name(baseName);
-  name.resize(8, ' ');
-  return DifficultyWord(name[2]) + "  " + name.substr(3, 5);
-}
-
 std::vector<PuzzleEntry> ListPuzzles(std::string_view typeCode) {
   std::int32_t total = 0;
   const std::vector<lib::DirRecord> records =

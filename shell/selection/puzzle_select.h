@@ -20,8 +20,6 @@ struct PuzzleEntry {
 
 // "  Easy" (digit below 6, or no digit), "Medium" (6, 7) or "  Hard" (8, 9).
 std::string DifficultyWord(char digit);
-// The 13-character label of a puzzle file name: difficulty word, two blanks, identifier.
-std::string PuzzleLabelOf(std::string_view baseName);
 
 // The entries of the list for the type, in list order: saved games first, then by difficulty
 // digit and identifier. A .PUZ or .SAV is listed only when the next file by name and extension
