@@ -44,14 +44,14 @@ for input in "$root"/tests/fuzz/regressions/*; do
 done
 for src in "$root"/tests/fuzz/*_fuzz.cpp; do
   engine=$(basename "$src" _fuzz.cpp)
-  if ((${#regressions[@]})); then
-    if ! (cd "$work" && "$build/bin/fuzz_$engine" "${regressions[@]}" >"$work/$engine.regressions.log" 2>&1); then
-      echo "fuzz_$engine: a regression input fails"
-      status=1
-      tail -40 "$work/$engine.regressions.log"
-    fi
-  fi
   types=$(sed -n 's|^// types: ||p' "$src")
+  echo "fuzz_$engine ($types): kept regression inputs: ${#regressions[@]}; then $what"
+  if ((${#regressions[@]})) &&
+     ! (cd "$work" && "$build/bin/fuzz_$engine" "${regressions[@]}" >"$work/$engine.regressions.log" 2>&1); then
+    echo "  a regression input fails"
+    status=1
+    tail -40 "$work/$engine.regressions.log"
+  fi
   corpus="$work/$engine"
   mkdir -p "$corpus"
   longest=0
@@ -68,7 +68,6 @@ for src in "$root"/tests/fuzz/*_fuzz.cpp; do
       ((size > longest)) && longest=$size
     done
   done
-  echo "fuzz_$engine ($types): $what"
   if (cd "$work" && "$build/bin/fuzz_$engine" "$limit" -max_len=$((2 * longest + 201)) \
      -seed=1 -print_final_stats=0 "$corpus" >"$work/$engine.log" 2>&1); then
     sed -n 's/^Done [0-9]* runs in .*/  &/p' "$work/$engine.log" | tail -1
