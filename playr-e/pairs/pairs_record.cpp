@@ -101,6 +101,12 @@ bool ParsePuzzle20(const std::string& record, Pairs& g) {
       // a key types.
       if (!shell::SquaresTakeKeys(word, shell::kLetterKeys)) return false;
       if (Sorted(word) != Sorted(letters)) return false;
+      // Each scrambled word stands in exactly the squares of its word: Ins and Del find a word's
+      // end by its scrambled letters, and would otherwise push a letter onto a square outside it.
+      const std::string solutionZone = Sub(g.solution[k], from, to - from + 1);
+      for (std::size_t i = 0; i < solutionZone.size() && i < scrambledZone.size(); ++i) {
+        if ((solutionZone[i] == ' ') != (scrambledZone[i] == ' ')) return false;
+      }
     }
     // A middle must be filled to solve the puzzle: only a blank middle has nothing to fill.
     const std::string middles{RowChar(g.solution, r, g.leftMiddle),

@@ -40,7 +40,8 @@ struct Pairs {
 
 // False for a record that cannot be played: no pair in the first row, a word letter or a
 // middle letter that is not A to Z (it would have to be filled, yet no key types it; a blank
-// middle has nothing to fill), or a scrambled word that is not made of its word's letters.
+// middle has nothing to fill), or a scrambled word that is not made of its word's letters or does
+// not stand in its word's squares.
 bool ParsePuzzle20(const std::string& record, Pairs& game);
 
 // The two parts of a saved player row: `first` characters from column 2 and `second` from

@@ -60,6 +60,14 @@ TEST(PairsLayout, RowsColumnsAndPools) {
   bad[620 + 11] = 'X';
   EXPECT_FALSE(playre::ParsePuzzle20(bad, g));
   EXPECT_FALSE(playre::ParsePuzzle20(std::string(1240, ' '), g));
+  // Nor one whose scrambled word stands a square off its word: Ins would push a letter past the
+  // word's end onto a square no save keeps.
+  for (const int shift : {1, -1}) {
+    std::string off = CatDog();
+    off.replace(620 + 17, 3, "   ");
+    off.replace(static_cast<std::size_t>(620 + 17 + shift), 3, "GOD");
+    EXPECT_FALSE(playre::ParsePuzzle20(off, g)) << shift;
+  }
 }
 
 // A middle letter that is not A to Z would have to be filled to solve the puzzle, yet the
