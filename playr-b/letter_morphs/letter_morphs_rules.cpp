@@ -85,12 +85,11 @@ RecordFault17 ParsePuzzle17(std::string_view record, Board17& board) {
   for (int k = 2; k <= rows; ++k) {
     if (static_cast<int>(b.answers[k].size()) != b.length) return RecordFault17::kWordLength;
   }
-  // The words between the given first and last: read as stored, so that a NUL inside a word is
-  // not taken for a blank; a blank can be put in (Space).
+  // The words between the given first and last.
   for (int k = 2; k < rows; ++k) {
-    const std::string stored =
-        lib::StrTrimAlias(shell::RecordField(record, kSlotSize17 * (k - 1), kSlotSize17));
-    if (!shell::SquaresTakeKeys(stored, kWordKeys17, " ")) return RecordFault17::kNoKeyEnters;
+    if (!shell::FieldSquaresTakeKeys(record, kSlotSize17 * (k - 1), kSlotSize17, kWordKeys17)) {
+      return RecordFault17::kNoKeyEnters;
+    }
   }
   b.entries.assign(rows + 1, std::string(static_cast<std::size_t>(b.length), ' '));
   b.entries[0].clear();

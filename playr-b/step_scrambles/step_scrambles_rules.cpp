@@ -41,11 +41,7 @@ RecordFault06 ParsePuzzle06(std::string_view record, Board06& board) {
     const int length = WordLength06(k);
     b.answers[k] = shell::SavedField(record, SlotOffset(k), length);
     if (lib::StrIsBlank(b.answers[k])) return RecordFault06::kBlankAnswer;
-    // Read as stored, so that a NUL inside the word is not taken for a blank; a blank between
-    // letters can be typed (Space while editing).
-    const std::string stored =
-        lib::StrTrimAlias(shell::RecordField(record, SlotOffset(k), length));
-    if (!shell::SquaresTakeKeys(stored, shell::kLetterKeys, " ")) {
+    if (!shell::FieldSquaresTakeKeys(record, SlotOffset(k), length, shell::kLetterKeys)) {
       return RecordFault06::kNoKeyEnters;
     }
     b.entries[k] = std::string(length, ' ');

@@ -154,14 +154,10 @@ RecordFault12 ParsePuzzle12(std::string_view record, Board12& board) {
         static_cast<int>(first.size() + second.size()) != g) {
       return RecordFault12::kUnsolvable;
     }
-    // The strike and both spares, read as stored, so that a NUL inside a word is not taken for
-    // a blank; the blank between the spares is shown, and a blank can be put in (Space).
-    const std::string stored = shell::RecordField(record, FrameOffset(f), kFrameSize12);
-    const auto filled = [&stored](int offset, int width) {
-      return lib::StrTrimAlias(stored.substr(static_cast<std::size_t>(offset), width));
-    };
-    if (!shell::SquaresTakeKeys(filled(kGroupField12, g), kAnswerKeys12, " ") ||
-        !shell::SquaresTakeKeys(filled(kGroupField12 + g, kSpareField12), kAnswerKeys12, " ")) {
+    // The strike and both spares (the blank between the spares is shown).
+    const int strikeAt = FrameOffset(f) + kGroupField12;
+    if (!shell::FieldSquaresTakeKeys(record, strikeAt, g, kAnswerKeys12) ||
+        !shell::FieldSquaresTakeKeys(record, strikeAt + g, kSpareField12, kAnswerKeys12)) {
       return RecordFault12::kNoKeyEnters;
     }
     b.answers[3 * f - 2] = Padded(strike, g);

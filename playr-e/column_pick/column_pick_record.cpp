@@ -16,7 +16,7 @@ namespace {
 
 // What a quotation shows as it stands: blanks, punctuation and digits. Any other character
 // stands for a letter to choose, and only A to Z can be chosen.
-constexpr std::string_view kShown22 = " !\"#$%&'()*+,-./0123456789:;<=>?@[\\]^_`{|}~";
+const std::string kShown22 = std::string(shell::kBlankAndPunctuation) + "0123456789";
 
 // Characters start (1-based) to the end, or n of them.
 std::string Mid(const std::string& text, int start, int n = -1) {

@@ -12,7 +12,8 @@ namespace playre {
 namespace {
 
 // A grid square that holds no letter: a block or an empty square.
-constexpr std::string_view kNoLetter07{"\xDB\xB0 ", 3};
+constexpr char kNoLetterChars07[] = {kBlock07, kEmpty07, ' '};
+constexpr std::string_view kNoLetter07{kNoLetterChars07, 3};
 
 }  // namespace
 

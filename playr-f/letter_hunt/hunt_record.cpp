@@ -22,9 +22,6 @@ constexpr int kTitleLength = 30;
 constexpr int kSaveListOffset = 1770;
 constexpr int kSaveGridOffset = 2970;
 constexpr int kSaveStatusOffset = 4740;
-// What a listed word may show besides its letters: blanks and punctuation, which the word check
-// passes over.
-constexpr std::string_view kShownInWords = " !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
 
 std::string Fit(std::string_view text, int width) { return shell::FitField(text, width); }
 
@@ -83,7 +80,7 @@ bool ParseHunt(std::string_view typeCode, const std::string& record, HuntPuzzle&
   // A word is found by its letters alone, the ones a key names (A to Z): a word without one, or
   // with a character that is neither one nor shown punctuation, could never be marked as listed.
   for (const std::string& word : p.real) {
-    if (LettersOnly(word).empty() || !shell::SquaresTakeKeys(word, shell::kLetterKeys, kShownInWords)) {
+    if (LettersOnly(word).empty() || !shell::SquaresTakeKeys(word, shell::kLetterKeys, shell::kBlankAndPunctuation)) {
       return false;
     }
   }

@@ -1,5 +1,8 @@
 #include "shell/stored/square_keys.h"
 
+#include "lib/strings.h"
+#include "shell/stored/record_fields.h"
+
 namespace shell {
 
 bool SquaresTakeKeys(std::string_view answers, SquareKeys keys) {
@@ -14,6 +17,10 @@ bool SquaresTakeKeys(std::string_view text, SquareKeys keys, std::string_view sh
     if (shown.find(c) == std::string_view::npos && !KeyEnters(keys, c)) return false;
   }
   return true;
+}
+
+bool FieldSquaresTakeKeys(std::string_view record, int offset, int width, SquareKeys keys) {
+  return SquaresTakeKeys(lib::StrTrimAlias(RecordField(record, offset, width)), keys, " ");
 }
 
 }  // namespace shell

@@ -17,6 +17,10 @@ struct SquareKeys {
 inline constexpr SquareKeys kLetterKeys{'A', 'Z'};
 inline constexpr SquareKeys kDigitKeys{'0', '9'};
 
+// The blank and the printable punctuation of ASCII: what a text may show as it stands between
+// the squares to fill.
+inline constexpr std::string_view kBlankAndPunctuation = " !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
+
 // True when a key of `keys` enters `c`.
 constexpr bool KeyEnters(SquareKeys keys, char c) { return c >= keys.first && c <= keys.last; }
 
@@ -28,5 +32,10 @@ bool SquaresTakeKeys(std::string_view answers, SquareKeys keys);
 // The same for a text in which the characters of `shown` are shown as they stand and every
 // other character is a square to fill.
 bool SquaresTakeKeys(std::string_view text, SquareKeys keys, std::string_view shown);
+
+// The same for `width` bytes of a record from 0-based `offset`, as stored: the blanks and NULs
+// that pad the field at either end are no squares, and a blank between its characters is shown
+// (Space puts one in). A NUL inside the field is not taken for a blank.
+bool FieldSquaresTakeKeys(std::string_view record, int offset, int width, SquareKeys keys);
 
 }  // namespace shell
