@@ -7,6 +7,7 @@
 #include "shell/fonts/fonts.h"
 #include "shell/ending/solved_banner.h"
 #include "shell/stored/record_fields.h"
+#include "shell/stored/square_keys.h"
 
 namespace playra {
 
@@ -36,7 +37,7 @@ shell::NextKey DigitEngine::Move(FrameContext&, Pass& pass) {
 
 // The verbs that change the answer row are judged; marks in the grid are not.
 shell::NextKey DigitEngine::Letter(FrameContext& ctx, Pass& pass, char letter) {
-  if (letter < 'A' || letter > 'Z') return shell::kSameKey;
+  if (!shell::KeyEnters(shell::kLetterKeys, letter)) return shell::kSameKey;
   if (!ChooseLetter(grid_, letter, cursor_, letterWrap_)) return shell::kSameKey;
   Redraw(ctx);
   pass.changed = true;

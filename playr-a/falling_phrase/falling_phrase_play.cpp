@@ -4,6 +4,7 @@
 
 #include "lib/keyboard.h"
 #include "shell/ending/solved_banner.h"
+#include "shell/stored/square_keys.h"
 
 namespace playra {
 
@@ -71,7 +72,7 @@ class FallingPhraseEngine final : public shell::Engine {
   }
 
   NextKey Letter(FrameContext&, Pass& pass, char letter) override {
-    if (letter < 'A' || letter > 'Z' || !Open()) return shell::kSameKey;
+    if (!shell::KeyEnters(shell::kLetterKeys, letter) || !Open()) return shell::kSameKey;
     std::string text(1, letter);
     Place(game_, text, Row(), Col());
     return StepRight(pass);

@@ -53,7 +53,7 @@ class LetterMorphsEngine final : public shell::Engine {
   // A letter (or "[", which draws as nothing but is no blank) at the cursor; the cursor moves
   // on as after Right, and Right is the key the pass goes on with.
   shell::NextKey Letter(FrameContext&, Pass& pass, char letter) override {
-    if (letter < 'A' || letter > '[') return shell::kSameKey;
+    if (!shell::KeyEnters(kWordKeys17, letter)) return shell::kSameKey;
     g_.board.entries[g_.cursor.word][static_cast<std::size_t>(g_.cursor.letter - 1)] = letter;
     Redraw();
     MoveCursor17(g_.board, g_.cursor, lib::kKeyRight);

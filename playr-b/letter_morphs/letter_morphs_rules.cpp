@@ -12,9 +12,6 @@ namespace playrb {
 
 namespace {
 
-// Letter takes "[" as well as the capitals (a to z are folded before it).
-constexpr shell::SquareKeys kWordKeys17{'A', '['};
-
 // The rows the cursor visits wrap within 2 to n - 1.
 int NextWord(const Board17& b, int word) { return word + 1 > b.rows - 1 ? 2 : word + 1; }
 

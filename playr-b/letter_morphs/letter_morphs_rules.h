@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/context/solved_state.h"
+#include "shell/stored/square_keys.h"
 
 namespace playrb {
 
@@ -16,6 +17,10 @@ inline constexpr int kRecordSize17 = 96;
 inline constexpr int kSlotSize17 = 8;
 inline constexpr int kSlots17 = 12;
 inline constexpr int kCellWidth17 = 36;
+
+// What a typed letter enters: "[" as well as the capitals (a to z are folded before it). It
+// draws as nothing but is no blank, so a word may hold it.
+inline constexpr shell::SquareKeys kWordKeys17{'A', '['};
 
 struct Board17 {
   int rows = 0;                      // n: the highest slot that holds a word

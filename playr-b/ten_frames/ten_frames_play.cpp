@@ -51,7 +51,7 @@ class TenFramesEngine final : public shell::Engine {
     int key = pass.key;
     if (key >= 'a' && key <= 'z') key -= 32;
     LetterResult12 entry{false, key};
-    if (key >= 'A' && key <= '[') {
+    if (shell::KeyEnters(kAnswerKeys12, key)) {
       entry = TypeLetter12(g_.board, g_.cursor, key);
     } else if (shell::CommandOfKey(key) == shell::CMD_ASK) {
       entry = AskLetter12(g_.board, g_.cursor, key);

@@ -1,5 +1,7 @@
 #include "playr-b/ten_frames/ten_frames_rules.h"
 
+#include <algorithm>
+
 #include "lib/keyboard.h"
 #include "lib/strings.h"
 #include "shell/board/entry_edit.h"
@@ -12,10 +14,12 @@ namespace playrb {
 
 namespace {
 
-// A typed letter is 65 to 91: "[" as well as the capitals (a to z are folded before it).
-constexpr shell::SquareKeys kAnswerKeys12{'A', '['};
-
 int FrameOffset(int frame) { return kFrameSize12 * (frame - 1); }
+
+std::string Sorted(std::string text) {
+  std::sort(text.begin(), text.end());
+  return text;
+}
 
 std::string Padded(std::string_view text, int g) {
   return shell::FitField(lib::StrTrimAlias(text), g);
@@ -160,6 +164,7 @@ RecordFault12 ParsePuzzle12(std::string_view record, Board12& board) {
         !shell::FieldSquaresTakeKeys(record, strikeAt + g, kSpareField12, kAnswerKeys12)) {
       return RecordFault12::kNoKeyEnters;
     }
+    if (Sorted(strike) != Sorted(b.groups[f])) return RecordFault12::kNotFromGroup;
     b.answers[3 * f - 2] = Padded(strike, g);
     b.answers[3 * f - 1] = Padded(first, g);
     b.answers[3 * f] = Padded(second, g);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "shell/context/solved_state.h"
+#include "shell/stored/square_keys.h"
 
 namespace playrb {
 
@@ -23,6 +24,10 @@ inline constexpr int kGroupField12 = 15;
 inline constexpr int kSpareField12 = 16;
 inline constexpr int kMinGroup12 = 9;
 inline constexpr int kMaxGroup12 = 15;
+
+// What a typed letter enters: "[" as well as the capitals (a to z are folded before it). It
+// draws as nothing but is no blank, so an answer may hold it.
+inline constexpr shell::SquareKeys kAnswerKeys12{'A', '['};
 
 inline int FrameOfSlot12(int slot) { return (slot - 1) / 3 + 1; }
 inline bool IsStrike12(int slot) { return (slot - 1) % 3 == 0; }
@@ -45,6 +50,8 @@ enum class RecordFault12 {
   kNone,
   kGroupSize,      // frame 1's group is not 9 to 15 letters: no layout for it
   kUnsolvable,     // a strike answer of another length, or spares that do not add up to g
+  kNotFromGroup,   // a strike that does not use exactly its group's letters: typing takes
+                   // every letter from the group, so a letter it lacks could never be typed
   kNoKeyEnters,    // an answer holds a character no key types, which only Complete could fill
 };
 

@@ -4,6 +4,7 @@
 #include "playr-c/clues/clue_quotation_draw.h"
 #include "playr-c/clues/clue_sentence_draw.h"
 #include "shell/ending/solved_banner.h"
+#include "shell/stored/square_keys.h"
 
 namespace playrc {
 
@@ -62,7 +63,7 @@ shell::NextKey ClueEngine::Write(shell::Pass& pass, char letter) {
 }
 
 shell::NextKey ClueEngine::Letter(shell::FrameContext&, shell::Pass& pass, char letter) {
-  if ((letter >= 'A' && letter <= 'Z') || letter == kBlankEntry) return Write(pass, letter);
+  if (shell::KeyEnters(shell::kLetterKeys, letter) || letter == kBlankEntry) return Write(pass, letter);
   return shell::kSameKey;
 }
 

@@ -28,7 +28,6 @@ class ClueEngine : public shell::Engine {
   void SolvedKey(shell::FrameContext& ctx) override;
 
   const ClueCursor& Cursor() const { return cursor_; }
-  bool ErasePending() const { return erasePending_; }
   virtual const ClueBoard& Board() const = 0;
 
  protected:

@@ -67,6 +67,16 @@ int RunLength(const FitInPuzzle& p, int start, int length, int dir) {
   return n;
 }
 
+// The solution along a word's run; empty when the run leaves the grid.
+std::string GridAlong(const FitInPuzzle& p, const WordRecord& w) {
+  std::string text;
+  if (w.start == 0) return text;
+  for (int cell : RunCells(p.grid, p.grid.CellAt(w.row, w.col), w.length, w.dir)) {
+    text += p.Solution(cell);
+  }
+  return text;
+}
+
 }  // namespace
 
 char FitInPuzzle::Solution(int cell) const { return shell::board::GridChar(solution, grid, cell); }
@@ -159,6 +169,9 @@ bool ParseFitIn(const std::string& record, bool digits, FitInPuzzle& p) {
         shell::RecordField(record, kWordRecordOffset + kWordRecordWidth * (n - 1), kWordRecordWidth));
     w.length = static_cast<int>(p.forms.back().size());
     KeepWordInGrid(p.grid, w);
+    // The grid form is what must appear in the grid, along the run Give Answer and Complete
+    // fill: a word the grid does not hold there could never be placed by hand.
+    if (GridAlong(p, w) != p.forms.back() || w.length == 0) return false;
     p.records.push_back(w);
   }
   ResortWords02(p);

@@ -54,8 +54,9 @@ std::vector<std::string> ReduceGrid02(std::string_view solutionField, bool digit
 // among the words of their grid length (the arrays move together).
 void ResortWords02(FitInPuzzle& p);
 
-// Splits record 1. False when the record cannot be played: no grid row, no word, no box, or a
-// box whose solution no key enters (A to Z in 02, 0 to 9 in 04).
+// Splits record 1. False when the record cannot be played: no grid row, no word, no box, a
+// box whose solution no key enters (A to Z in 02, 0 to 9 in 04), or a listed word whose grid
+// form is not what the reduced grid holds along the word's run (or has no character).
 bool ParseFitIn(const std::string& record, bool digits, FitInPuzzle& p);
 
 // The player's grid and the word statuses from a whole .SAV. A box takes only a character it

@@ -5,6 +5,7 @@
 #include "playr-d/fit_in/two_panel_draw.h"
 #include "playr-d/fit_in_letters/letters_draw.h"
 #include "playr-d/grid/box_cursor.h"
+#include "shell/stored/square_keys.h"
 
 namespace playrd {
 
@@ -36,7 +37,7 @@ class FitInLettersEngine final : public shell::Engine {
   // A placed letter moves on to the next empty box; the solved test follows every letter
   // placed or given.
   shell::NextKey Letter(FrameContext& ctx, Pass& pass, char letter) override {
-    if (letter < 'A' || letter > 'Z' || !p_.IsOpen(cell_)) return shell::kSameKey;
+    if (!shell::KeyEnters(shell::kLetterKeys, letter) || !p_.IsOpen(cell_)) return shell::kSameKey;
     if (!PlaceTypedLetter19(p_, cell_, letter, Painter())) {
       ShowLetterNotAvailable(ctx);
       return shell::kSameKey;

@@ -49,7 +49,7 @@ class ColumnPickEngine final : public shell::Engine {
 
   shell::NextKey Letter(FrameContext& ctx, Pass& pass, char letter) override {
     if (!IsCapital(letter)) return shell::kSameKey;
-    if (game_.CandidatesAt(game_.Row(), game_.Column()).find(letter) == std::string::npos) {
+    if (!game_.Offers(game_.Row(), game_.Column(), letter)) {
       ShowLetterNotAvailable(ctx);
       return shell::kSameKey;
     }

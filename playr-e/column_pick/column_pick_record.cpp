@@ -1,22 +1,16 @@
 #include "playr-e/column_pick/column_pick_record.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "lib/keyboard.h"
 #include "lib/strings.h"
 #include "playr-e/common/text_rows.h"
 #include "shell/board/letter_cells.h"
 #include "shell/stored/record_fields.h"
-#include "shell/stored/square_keys.h"
 
 namespace playre {
 
 namespace {
-
-// What a quotation shows as it stands: blanks, punctuation and digits. Any other character
-// stands for a letter to choose, and only A to Z can be chosen.
-const std::string kShown22 = std::string(shell::kBlankAndPunctuation) + "0123456789";
 
 // Characters start (1-based) to the end, or n of them.
 std::string Mid(const std::string& text, int start, int n = -1) {
@@ -29,6 +23,10 @@ std::string ColumnPick::CandidatesAt(int row, int col) const {
   std::string five;
   for (const auto& lines : candidates) five += RowChar(lines, row, col);
   return five;
+}
+
+bool ColumnPick::Offers(int row, int col, char letter) const {
+  return IsCapital(letter) && CandidatesAt(row, col).find(letter) != std::string::npos;
 }
 
 std::vector<std::string> CutQuotation22(const std::string& q, std::vector<int>* cuts) {
@@ -90,10 +88,16 @@ bool ParsePuzzle22(const std::string& record, ColumnPick& game) {
     }
     game.player.push_back(mine);
   }
+  // Every letter square's letter stands among its column's candidates: the player can choose
+  // only a candidate. Every other character of the quotation is shown as it stands.
   bool anyLetter = false;
-  for (const std::string& row : game.solution) {
-    if (!shell::SquaresTakeKeys(row, shell::kLetterKeys, kShown22)) return false;
-    for (char c : row) anyLetter = anyLetter || IsCapital(c);
+  for (int r = 1; r <= game.rowCount; ++r) {
+    for (int c = 1; c <= w; ++c) {
+      const char s = RowChar(game.solution, r, c);
+      if (!IsCapital(s)) continue;
+      if (!game.Offers(r, c, s)) return false;
+      anyLetter = true;
+    }
   }
   game.position = 1;
   return anyLetter;

@@ -32,6 +32,9 @@ struct ColumnPick {
   int Column() const { return (position - 1) % rowWidth + 1; }
   // The five candidates of a square's column (blanks where a line has none).
   std::string CandidatesAt(int row, int col) const;
+  // True when the player can choose `letter` for the square: a letter A to Z among its
+  // column's candidates.
+  bool Offers(int row, int col, char letter) const;
 };
 
 // The quotation's display rows: cut at the last blank within the row limit, a last row taking
@@ -39,8 +42,9 @@ struct ColumnPick {
 std::vector<std::string> CutQuotation22(const std::string& quotation, std::vector<int>* cuts = nullptr);
 
 // False for a record that cannot be played: no quotation, no letter, a quotation the cutting
-// cannot lay out, or one that holds a character that is neither A to Z nor shown as it stands
-// (a small letter, a control or a byte above 127: no key chooses it).
+// cannot lay out, or a letter A to Z whose column's candidates lack it. Every other character
+// of the quotation (blank, punctuation, digit, small letter, byte above 127) is shown as it
+// stands and takes no input.
 bool ParsePuzzle22(const std::string& record, ColumnPick& game);
 // The player's rows from a whole .SAV: letters only in the squares that take one.
 void ApplySave22(const std::string& save, ColumnPick& game);

@@ -11,6 +11,7 @@
 #include "playr-e/drop_lines/drop_lines_rules.h"
 #include "shell/board/entry_edit.h"
 #include "shell/frame/command_codes.h"
+#include "shell/stored/square_keys.h"
 
 namespace playre {
 
@@ -46,7 +47,7 @@ class DropLinesEngine final : public shell::Engine {
   // A letter that stands on the line goes into the cursor square; how often it is used is
   // tested only when the line is left.
   shell::NextKey Letter(FrameContext& ctx, Pass& pass, char letter) override {
-    if (letter < 'A' || letter > 'Z') return shell::kSameKey;
+    if (!shell::KeyEnters(shell::kLetterKeys, letter)) return shell::kSameKey;
     const int line = game_.CurrentLine();
     if (game_.workRows[static_cast<std::size_t>(line)].find(letter) == std::string::npos) {
       ShowLetterNotAvailable(ctx);

@@ -12,6 +12,7 @@
 #include "playr-e/pairs/pairs_record.h"
 #include "playr-e/pairs/pairs_rules.h"
 #include "shell/ending/solved_banner.h"
+#include "shell/stored/square_keys.h"
 
 namespace playre {
 
@@ -71,7 +72,7 @@ class PairsEngine final : public shell::Engine {
   }
 
   NextKey Letter(FrameContext& ctx, Pass& pass, char letter) override {
-    if (letter < 'A' || letter > 'Z') return shell::kSameKey;
+    if (!shell::KeyEnters(shell::kLetterKeys, letter)) return shell::kSameKey;
     return Apply(ctx, pass, EnterLetter(game_, letter));
   }
 

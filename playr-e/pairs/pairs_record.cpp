@@ -1,6 +1,7 @@
 #include "playr-e/pairs/pairs_record.h"
 
 #include <algorithm>
+#include <array>
 
 #include "playr-e/common/text_rows.h"
 #include "shell/board/letter_cells.h"
@@ -38,6 +39,11 @@ void ZoneRange(const Pairs& g, int zone, int& from, int& to) {
 std::string Sorted(std::string s) {
   std::sort(s.begin(), s.end());
   return s;
+}
+
+bool MiddleJoins(char middle, const std::string& first, const std::string& second) {
+  return middle == ' ' || (!first.empty() && middle == first.back()) ||
+         (!second.empty() && middle == second.front());
 }
 
 }  // namespace
@@ -84,6 +90,7 @@ bool ParsePuzzle20(const std::string& record, Pairs& g) {
   for (int r = 1; r <= g.rowCount; ++r) {
     const std::size_t k = static_cast<std::size_t>(r - 1);
     g.player.push_back(std::string(static_cast<std::size_t>(g.rowWidth), ' '));
+    std::array<std::string, 5> words;  // the row's four words by zone
     for (int zone = 1; zone <= 4; ++zone) {
       int from = 0, to = 0;
       ZoneRange(g, zone, from, to);
@@ -101,6 +108,7 @@ bool ParsePuzzle20(const std::string& record, Pairs& g) {
       // a key types.
       if (!shell::SquaresTakeKeys(word, shell::kLetterKeys)) return false;
       if (Sorted(word) != Sorted(letters)) return false;
+      words[static_cast<std::size_t>(zone)] = word;
       // Each scrambled word stands in exactly the squares of its word: Ins and Del find a word's
       // end by its scrambled letters, and would otherwise push a letter onto a square outside it.
       const std::string solutionZone = Sub(g.solution[k], from, to - from + 1);
@@ -108,10 +116,13 @@ bool ParsePuzzle20(const std::string& record, Pairs& g) {
         if ((solutionZone[i] == ' ') != (scrambledZone[i] == ' ')) return false;
       }
     }
-    // A middle must be filled to solve the puzzle: only a blank middle has nothing to fill.
-    const std::string middles{RowChar(g.solution, r, g.leftMiddle),
-                              RowChar(g.solution, r, g.rightMiddle)};
-    if (!shell::SquaresTakeKeys(middles, shell::kLetterKeys, " ")) return false;
+    // A middle must be filled to solve the puzzle, and takes only a letter of its pair: the
+    // last letter of the first word or the first letter of the second. Only a blank middle
+    // has nothing to fill.
+    if (!MiddleJoins(RowChar(g.solution, r, g.leftMiddle), words[1], words[2]) ||
+        !MiddleJoins(RowChar(g.solution, r, g.rightMiddle), words[3], words[4])) {
+      return false;
+    }
   }
   g.position = 1;
   return true;

@@ -38,10 +38,11 @@ struct Pairs {
   int PoolOf(int row, int col) const;
 };
 
-// False for a record that cannot be played: no pair in the first row, a word letter or a
-// middle letter that is not A to Z (it would have to be filled, yet no key types it; a blank
-// middle has nothing to fill), or a scrambled word that is not made of its word's letters or does
-// not stand in its word's squares.
+// False for a record that cannot be played: no pair in the first row, a word letter that is not
+// A to Z (it would have to be filled, yet no key types it), a middle letter that is neither the
+// last letter of its pair's first word nor the first of its second (a blank middle has nothing
+// to fill), or a scrambled word that is not made of its word's letters or does not stand in its
+// word's squares.
 bool ParsePuzzle20(const std::string& record, Pairs& game);
 
 // The two parts of a saved player row: `first` characters from column 2 and `second` from

@@ -5,6 +5,7 @@
 #include "lib/gfx/colours.h"
 #include "lib/keyboard.h"
 #include "playr-f/letter_hunt/hunt_draw.h"
+#include "playr-f/letter_hunt/hunt_parse.h"
 #include "playr-f/letter_hunt/hunt_search.h"
 #include "shell/dialogs/message_box.h"
 #include "shell/frame/message_in_font_a.h"

@@ -1,7 +1,6 @@
 #include "playr-f/letter_hunt/hunt_record.h"
 
 #include "lib/strings.h"
-#include "playr-f/letter_hunt/hunt_search.h"
 #include "shell/stored/record_fields.h"
 #include "shell/stored/square_keys.h"
 
@@ -39,7 +38,7 @@ std::string LettersOnly(std::string_view word) {
   return letters;
 }
 
-bool ParseHunt(std::string_view typeCode, const std::string& record, HuntPuzzle& p) {
+bool SplitHunt(std::string_view typeCode, const std::string& record, HuntPuzzle& p) {
   p = HuntPuzzle{};
   p.shape = typeCode == "25" ? HuntShape::kWrap
             : typeCode == "26" ? HuntShape::kBent
@@ -77,16 +76,13 @@ bool ParseHunt(std::string_view typeCode, const std::string& record, HuntPuzzle&
   p.title = lib::StrTrimAlias(shell::RecordField(
       record, p.scrambled ? kTitleOffset27 : kTitleOffset14, kTitleLength));
 
-  // A word is found by its letters alone, the ones a key names (A to Z): a word without one, or
-  // with a character that is neither one nor shown punctuation, could never be marked as listed.
+  // A word is found by its letters A to Z alone; every other character of it (a blank, a
+  // digit, a small letter, punctuation, a byte above 127) is shown and passed over. A word
+  // without one of those letters has nothing to mark.
   for (const std::string& word : p.real) {
-    if (LettersOnly(word).empty() || !shell::SquaresTakeKeys(word, shell::kLetterKeys, shell::kBlankAndPunctuation)) {
-      return false;
-    }
+    if (LettersOnly(word).empty()) return false;
   }
-  // Give and Complete mark each word from its start cell: a word that does not lie there would
-  // stop them, and the puzzle could never be completed.
-  return EveryWordGivable(p);
+  return true;
 }
 
 HuntProgress FreshProgress(const HuntPuzzle& p) {

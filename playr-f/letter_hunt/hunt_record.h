@@ -58,10 +58,10 @@ struct HuntProgress {
 
 int RecordSizeOf(std::string_view typeCode);
 
-// Splits record 1. False when the puzzle cannot be played: no grid row, no word, a listed word
-// (type 27: a real word) without a letter A to Z or holding anything but those letters, blanks
-// and punctuation, or a word that Give Next Word cannot mark from its start cell and have credited.
-bool ParseHunt(std::string_view typeCode, const std::string& record, HuntPuzzle& puzzle);
+// Splits record 1. False when there is no grid row, no word, or a listed word (type 27: a real
+// word) without a letter A to Z. Whether each word lies where its start cell puts it is the
+// load's check (hunt_parse.h).
+bool SplitHunt(std::string_view typeCode, const std::string& record, HuntPuzzle& puzzle);
 
 // The progress of a fresh load: nothing found.
 HuntProgress FreshProgress(const HuntPuzzle& puzzle);
@@ -74,7 +74,7 @@ HuntProgress ProgressFromSave(const HuntPuzzle& puzzle, const std::string& save)
 // Record 2 as Save writes it.
 std::string PackHuntSave(const HuntPuzzle& puzzle, const HuntProgress& progress);
 
-// The letters A to Z of a listed word (blanks and punctuation dropped).
+// The letters A to Z of a listed word (every other character dropped).
 std::string LettersOnly(std::string_view word);
 
 // The word start cell of word `index` (1-based) as (row, column); 0 where the field holds none.

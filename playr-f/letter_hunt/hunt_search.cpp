@@ -42,10 +42,6 @@ int Reach(const HuntPuzzle& p, const std::string& word, RowCol from, int directi
 
 }  // namespace
 
-int ColumnStep(int d) { return d >= 1 && d <= kDirections ? kColumnStep[d] : 0; }
-int RowStep(int d) { return d >= 1 && d <= kDirections ? kRowStep[d] : 0; }
-int ReverseOf(int d) { return d >= 1 && d <= kDirections ? kReverse[d] : 0; }
-
 std::string SearchWord(const HuntPuzzle& p, int index) { return LettersOnly(p.real[index - 1]); }
 
 std::optional<HuntPath> StraightPath(const HuntPuzzle& p, const std::string& word, RowCol start,

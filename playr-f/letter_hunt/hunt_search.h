@@ -12,9 +12,6 @@ namespace playrf {
 
 // Directions 1 right, 2 down, 3 down-right, 4 up-right, 5 left, 6 up, 7 down-left, 8 up-left.
 inline constexpr int kDirections = 8;
-int ColumnStep(int direction);
-int RowStep(int direction);
-int ReverseOf(int direction);
 
 // A path of one leg (secondDirection 0) or two.
 struct HuntPath {

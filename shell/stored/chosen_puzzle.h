@@ -13,8 +13,9 @@ namespace shell {
 // the blanks that pad a short name to eight characters.
 std::string PuzzleFile(const FrameContext& ctx, std::string_view extension);
 
-// Reads ctx.fileName + ".PUZ" into `record` (sized to the type's record; a short file fills
-// only its length). False, after the player was told that the puzzle cannot be read.
+// Reads the chosen puzzle's .PUZ (PuzzleFile) into `record` (sized to the type's record; a
+// short file fills only its length). False, after the player was told that the puzzle cannot
+// be read.
 bool ReadChosenPuzzle(const FrameContext& ctx, std::string& record);
 
 // Tells the player that the chosen puzzle cannot be played; the engine then takes its exit path.

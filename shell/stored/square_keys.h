@@ -21,8 +21,9 @@ inline constexpr SquareKeys kDigitKeys{'0', '9'};
 // the squares to fill.
 inline constexpr std::string_view kBlankAndPunctuation = " !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
 
-// True when a key of `keys` enters `c`.
-constexpr bool KeyEnters(SquareKeys keys, char c) { return c >= keys.first && c <= keys.last; }
+// True when a key of `keys` enters `code`: a character of a record, or a key code as read (the
+// negative codes of the extended keys and the bytes above 127 enter nothing).
+constexpr bool KeyEnters(SquareKeys keys, int code) { return code >= keys.first && code <= keys.last; }
 
 // True when every square to fill holds what a key of `keys` enters. `answers` holds the answers
 // of the squares the player fills, in any order; the caller leaves out what the player never

@@ -202,11 +202,40 @@ TEST(FitInRecord, RefusesWhatCannotBePlayedAndKeepsRunsInsideTheGrid) {
   EXPECT_FALSE(ParseFitIn(noWord, false, p));
   std::string farRun = good;
   farRun.replace(3392, 8, "999999" "99");  // cell 1: starts beyond the grid
-  farRun.replace(2240, 9, "2001");          // TO's record at row 0
   ASSERT_TRUE(ParseFitIn(farRun, false, p));
   EXPECT_EQ(p.Runs(1).acrossStart, 0);
-  EXPECT_EQ(p.records[0].start, 0);
+  p.records[0].start = 0;
   EXPECT_TRUE(PlaceWord02(p, 0).empty());  // a record outside the grid places nothing
+}
+
+// A listed word's grid form is what must appear in the grid: the record is refused when the
+// reduced grid does not hold it along the word's run, for then no entry could ever place it.
+TEST(FitInRecord, AListedWordIsWhatTheGridHoldsAlongItsRun) {
+  const struct {
+    const char* what;
+    const char* sample;
+    int at;            // the edit: these bytes at this offset
+    const char* put;
+    bool playable;
+  } cases[] = {
+      {"as shipped", "022PLNET.PUZ", 0, "", true},
+      {"a listed word with a changed letter", "022PLNET.PUZ", 980, "EGT", false},
+      {"a listed word with a blank: its grid form is unchanged", "022PLNET.PUZ", 990, "PA ST", true},
+      {"a word record at row 0", "022PLNET.PUZ", 2240 + 4, "00", false},
+      {"a word record one column off", "022PLNET.PUZ", 2249 + 6, "04", false},
+      {"a row's first box made blank: the reduced grid shifts", "022PLNET.PUZ", 0, " ", false},
+      {"a listed word without a letter", "022PLNET.PUZ", 980, "123", false},
+      {"as shipped", "043COUNT.PUZ", 0, "", true},
+      {"a Fit-In Digits word holding a letter", "043COUNT.PUZ", 961, "A", false},
+      {"a Fit-In Digits word with a changed digit", "043COUNT.PUZ", 990, "6729", false},
+  };
+  for (const auto& c : cases) {
+    std::string record = playrd_test::Sample(c.sample);
+    record.replace(static_cast<std::size_t>(c.at), std::string(c.put).size(), c.put);
+    FitInPuzzle p;
+    EXPECT_EQ(ParseFitIn(record, std::string(c.sample).substr(0, 2) == "04", p), c.playable)
+        << c.sample << ": " << c.what;
+  }
 }
 
 // Every sample of 02 and 04 loads and Complete (every word given) solves it.

@@ -160,5 +160,32 @@ TEST_F(ColumnPickEngine, AQuotationStartingWithPunctuationStartsOnItsFirstLetter
   EXPECT_EQ(Save().substr(250, 5), "\"H ,\"");
 }
 
+// Only a capital A to Z is a letter to choose: a small letter, a byte above 127 (an accented
+// letter) or a control byte in the quotation is shown as it stands, and the puzzle is finished by
+// typing, by Give Current Letter and by Complete.
+TEST_F(ColumnPickEngine, AQuotationWithOtherCharactersIsShownAndSolved) {
+  const struct {
+    const char* what;
+    std::string quotation;
+    const char* typed;  // the letters of the letter squares, in reading order
+  } quotations[] = {
+      {"a small letter", "Hi, YOU.", "h y o u"},
+      {"a byte above 127", "H\x82, YOU.", "h y o u"},
+      {"an accented capital", "HI, Y\x99U.", "h i y u"},
+      {"a control byte", "HI, YO\x01.", "h i y o"},
+  };
+  for (const auto& q : quotations) {
+    const std::string record = Record22({q.quotation, "HI, YOU.", "AB, CDE.", "FG, HJK."});
+    for (const std::string& script : {std::string(q.typed), std::string("F8 F8 F8 F8"), std::string("F6 y")}) {
+      SCOPED_TRACE(std::string(q.what) + ", " + script);
+      dir.WritePuzzle(kName, record);
+      std::filesystem::remove(dir.play() / (kName + ".SAV"));
+      EXPECT_EQ(Run(script).status, 3);
+      EXPECT_FALSE(dir.Exists(kName + ".PUZ")) << "solved";
+      EXPECT_GT(CountColour(0, 725, 1023, 767, 2), 0) << "the banner";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace playre_test

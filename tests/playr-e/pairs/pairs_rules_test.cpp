@@ -28,7 +28,7 @@ std::string Line(const std::string& a, const std::string& b, char middle) {
 // Two rows of two pairs, 25 squares a row:
 //   col  1234567890123456789012345
 //   row1  BEE E EEL     TOT O OTT      pools 1 EBE  2 LEE  3 OTT  4 TTO
-//   row2  NAN A ANA     SEE S ESS      pools 5 ANN  6 NAA  7 ESE  8 SSE
+//   row2  NAN A ANA     SEE E ESS      pools 5 ANN  6 NAA  7 ESE  8 SSE
 // The middles are columns 6 and 20, the gap column 12.
 std::string TwoRows() {
   std::vector<std::string> sol(20, std::string(31, ' ')), scr(20, std::string(31, ' '));
@@ -38,7 +38,7 @@ std::string TwoRows() {
   scr[1] = Line("ANN", "NAA", ' ');
   sol[10] = Line("TOT", "OTT", 'O');
   scr[10] = Line("OTT", "TTO", ' ');
-  sol[11] = Line("SEE", "ESS", 'S');
+  sol[11] = Line("SEE", "ESS", 'E');
   scr[11] = Line("ESE", "SSE", ' ');
   std::string record;
   for (const std::string& s : sol) record += s;
@@ -326,7 +326,7 @@ TEST(PairsRules, GiveWordPairSolvesTheHalfRowAndGoesToTheNextMiddle) {
        {".NAN.A.ANA.....E", {"...", "...", ".SE", "SSE"}, Columns(1, 12, 6), AllSlots(5),
         {6}, {1, 20}}},
       {"right half of the last row: the left middle of the first row", "", {2, 20},
-       {".A.N.....N.....SEE.S.ESS", {"..N", ".AA", "...", "..."}, Columns(12, 25, 20),
+       {".A.N.....N.....SEE.E.ESS", {"..N", ".AA", "...", "..."}, Columns(12, 25, 20),
         AllSlots(7), {20}, {1, 6}}},
   };
   for (const SquareCase& c : cases) {

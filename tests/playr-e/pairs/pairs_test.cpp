@@ -70,10 +70,11 @@ TEST(PairsLayout, RowsColumnsAndPools) {
   }
 }
 
-// A middle letter that is not A to Z would have to be filled to solve the puzzle, yet the
-// cursor passes it, a save drops it and no key types it: such a record is refused. A blank
-// middle has nothing to fill.
-TEST(PairsLayout, AMiddleLetterMustBeBlankOrAToZ) {
+// A middle letter is the last letter of its pair's first word or the first letter of its second
+// word, so that the pair's letters can type it; any other middle would have to be filled to solve
+// the puzzle, yet no key could put it there: such a record is refused. A blank middle has nothing
+// to fill.
+TEST(PairsLayout, AMiddleLetterEndsTheFirstWordOrStartsTheSecond) {
   struct Case {
     const char* name;
     std::size_t line;  // 0-based: 0 to 9 the left half, 10 to 19 the right half
@@ -81,26 +82,32 @@ TEST(PairsLayout, AMiddleLetterMustBeBlankOrAToZ) {
     bool playable;
   };
   const Case cases[] = {
-      {"a capital", 0, 'G', true},
+      {"the first word's last letter", 0, 'T', true},
+      {"the second word's first letter", 0, 'D', true},
       {"a blank", 0, ' ', true},
-      {"a small letter", 0, 'g', false},
+      {"another letter of the pair", 0, 'G', false},
+      {"a letter of neither word", 0, 'X', false},
+      {"a small letter", 0, 't', false},
       {"a digit", 0, '7', false},
       {"punctuation", 0, '?', false},
       {"a NUL", 0, '\0', false},
       {"a byte above 127", 0, '\x8e', false},
-      {"in the right half", 10, 'o', false},
-      {"in the right half, a capital", 10, 'O', true},
-      {"in the second row", 1, '-', false},
-      {"in the second row, a capital", 1, 'A', true},
+      {"in the right half, a small letter", 10, 'o', false},
+      {"in the right half, the first word's last letter", 10, 'D', true},
+      {"in the right half, the second word's first letter", 10, 'T', true},
+      {"in the right half, another letter of the pair", 10, 'O', false},
+      {"in the second row, punctuation", 1, '-', false},
+      {"in the second row, the first word's last letter", 1, 'E', true},
+      {"in the second row, another letter of the pair", 1, 'N', false},
       {"below the last row: not shown, not judged", 3, '-', true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // Rows 1 and 2: CAT T DOG | GOD O TAG, then ARE A ANT | nothing.
+    // Rows 1 and 2: CAT T DOG | GOD D TAG, then ARE A ANT | nothing.
     std::vector<std::string> sol(20, std::string(31, ' ')), scr(20, std::string(31, ' '));
     sol[0] = Line("CAT", "DOG", 'T');
     scr[0] = Line("TAC", "GOD", ' ');
-    sol[10] = Line("GOD", "TAG", 'O');
+    sol[10] = Line("GOD", "TAG", 'D');
     scr[10] = Line("DOG", "GAT", ' ');
     sol[1] = Line("ARE", "ANT", 'A');
     scr[1] = Line("ERA", "TNA", ' ');

@@ -1,5 +1,6 @@
 // The record rule of every PLAYR-E type: a square the player fills holds what a key enters
 // there, or the record is refused; what is only shown may be any character it is shown as.
+// (A Column Pick quotation fills only its capitals: every other character is shown.)
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -41,7 +42,6 @@ TEST(PlayrERecordRule, ASquareToFillHoldsWhatAKeyEnters) {
     std::string type, sample;
     std::vector<std::size_t> at;  // bytes spoilt together: one square to fill
     bool digits;                  // a digit square, else a letter square
-    bool digitShown = false;      // a digit there is shown as it stands, not filled
   } squares[] = {
       {"a letter of a computer's word", "07", "073DROP1.PUZ", {122}, false},
       {"a letter on the grid", "07", "073DROP1.PUZ", {0}, false},
@@ -51,8 +51,6 @@ TEST(PlayrERecordRule, ASquareToFillHoldsWhatAKeyEnters) {
       {"a middle letter", "20", "203LIKE1.PUZ", {15}, false},
       {"a word letter and its pool letter", "21", "213OPPS1.PUZ", {11, 633}, false},
       {"a middle letter", "21", "213OPPS1.PUZ", {15}, false},
-      {"a letter of the quotation", "22", "224QUOTE.PUZ", {2}, false, true},
-      {"a letter of the quotation's last row", "22", "229QUOTE.PUZ", {88}, false, true},
   };
   for (const auto& s : squares) {
     SCOPED_TRACE(s.type + " " + s.sample + ": " + s.what);
@@ -72,7 +70,6 @@ TEST(PlayrERecordRule, ASquareToFillHoldsWhatAKeyEnters) {
         {"a zero, which erases", s.digits ? '0' : '\x7F'},
     };
     for (const auto& spoil : spoils) {
-      if (s.digitShown && std::isdigit(spoil.c) != 0) continue;
       EXPECT_FALSE(Parses(s.type, With(record, s.at, spoil.c))) << spoil.how;
     }
   }
@@ -91,7 +88,13 @@ TEST(PlayrERecordRule, WhatIsOnlyShownMayChangeAsItIsShown) {
       {"a middle left blank", "20", "203LIKE1.PUZ", 15, ' '},
       {"a middle left blank", "21", "213OPPS1.PUZ", 15, ' '},
       {"other punctuation", "22", "224QUOTE.PUZ", 30, '!'},
-      {"a digit, shown as it stands", "22", "224QUOTE.PUZ", 2, '7'},
+      // Only a capital is a letter to choose: anything else in a quotation is shown.
+      {"a digit", "22", "224QUOTE.PUZ", 2, '7'},
+      {"a small letter", "22", "224QUOTE.PUZ", 2, 'e'},
+      {"a byte above 127", "22", "224QUOTE.PUZ", 2, '\x82'},
+      {"a control byte", "22", "224QUOTE.PUZ", 2, '\x01'},
+      {"a NUL", "22", "224QUOTE.PUZ", 2, '\0'},
+      {"a small letter in the last row", "22", "229QUOTE.PUZ", 88, 'r'},
   };
   for (const auto& s : shown) {
     EXPECT_TRUE(Parses(s.type, With(Sample(s.sample), {s.at}, s.c)))

@@ -339,5 +339,49 @@ TEST(HuntEngine, WrapMarkingRunsFromTheLastColumnIntoTheFirst) {
   EXPECT_EQ(given.game().progress.status[0], kStatusFound);
 }
 
+// A listed word may hold digits, blanks, small letters, punctuation and bytes above 127: it is
+// found by its capitals alone. Such a list loads in every type and is finished by Give Next
+// Word, by Complete and by marking each word by hand.
+TEST(HuntEngine, WordsWithOtherCharactersAreFoundByTheirCapitals) {
+  HuntDraft legal;
+  legal.grid = {"CATCHXQZ", "ROUTEBKW", "THOFJULY", "MCOYPVGN", "CAFDSRIE"};
+  legal.words = {"CATCH-22", "ROUTE 66", "4TH OF JULY", "McCOY", "CAF\x90"};
+  legal.starts = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}};
+  legal.answer = {"CATCH...", "ROUTE...", "THOFJULY", "MCOY....", "CAF....."};
+  const int capitals[] = {5, 5, 8, 4, 3};  // the cells each word marks
+
+  enum class Finish { kGive, kComplete, kHand };
+  for (const std::string type : {"14", "25", "26", "27", "28"}) {
+    HuntDraft draft = legal;
+    draft.type = type;
+    if (type == "27") draft.shown = {"HCTAC-22", "ETUOR 66", "4HT FO YLUJ", "YOcCM", "FAC\x90"};
+    for (const Finish finish : {Finish::kGive, Finish::kComplete, Finish::kHand}) {
+      SCOPED_TRACE(type + " finished by " +
+                   (finish == Finish::kGive ? "Give" : finish == Finish::kComplete ? "Complete" : "hand"));
+      Hunt hunt(draft, "y");
+      ASSERT_EQ(hunt.game().puzzle.WordCount(), 5) << "the record loads";
+      if (finish == Finish::kComplete) {
+        hunt.Key(lib::kKeyF6);
+        EXPECT_LT(hunt.RunPending(), 40);
+      }
+      for (int w = 1; w <= 5 && finish != Finish::kComplete; ++w) {
+        if (finish == Finish::kGive) {
+          hunt.Key(lib::kKeyF7);
+          hunt.RunPending();
+        } else {
+          if (w > 1) hunt.Keys({lib::kKeyDown, lib::kKeyCtrlLeft});  // column 1 of the next row
+          hunt.Key(R);
+          for (int k = 1; k < capitals[w - 1]; ++k) hunt.Key(lib::kKeyRight);
+          hunt.Key(R);
+        }
+        if (w < 5) {
+          EXPECT_EQ(hunt.game().progress.status[w - 1], kStatusFound) << w;
+        }
+      }
+      EXPECT_TRUE(hunt.ended()) << "solved";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace playrf_test

@@ -1,11 +1,11 @@
-// What a shipped Letter Hunt puzzle may hold and still load: every listed word is made of
-// letters a key names, with blanks and punctuation shown as they stand, and lies in the grid
-// where its start cell puts it, so that Give Next Word and Complete can always mark it.
+// What a shipped Letter Hunt puzzle may hold and still load: a listed word is marked by its
+// capitals A to Z, whatever else it holds, and lies in the grid where its start cell puts it,
+// so that Give Next Word and Complete can always mark it.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "playr-f/letter_hunt/hunt_record.h"
+#include "playr-f/letter_hunt/hunt_parse.h"
 #include "support/sample_puzzles.h"
 
 namespace playrf_test {
@@ -46,9 +46,10 @@ bool Parses(const std::string& type, const std::string& record) {
   return ParseHunt(type, record, p);
 }
 
-// One word of a sample of each type, spoilt by one character put in before its last letter: its
-// letters still lie where they did, so only the character itself can make the record fail.
-TEST(HuntRecordRule, AListedWordHoldsOnlyLettersAndShownPunctuation) {
+// One word of a sample of each type, with one character put in before its last letter: a word
+// is found by its capitals A to Z alone, so whatever else it holds is shown and passed over, and
+// the record still loads.
+TEST(HuntRecordRule, AListedWordMayHoldAnyCharacterBesideItsCapitals) {
   const struct {
     const char* sample;
     const char* word;
@@ -56,29 +57,16 @@ TEST(HuntRecordRule, AListedWordHoldsOnlyLettersAndShownPunctuation) {
       {"142GARDN", "ROSE"}, {"253WINDS", "GALE"},  {"262BIRDS", "ROBIN"},
       {"274FRUIT", "LEMON"}, {"283COLOR", "GREEN"},
   };
-  const struct {
-    std::string put;
-    bool parses;
-  } spoils[] = {
-      {"e", false},       // a small letter: never folded in a listed word
-      {"4", false},       // a digit in a letter word
-      {"\x01", false},    // a control byte
-      {"\x8E", false},    // a byte above 127
-      {"\0"s, false},     // NUL
-      {"-", true},        // punctuation and blanks are shown as they stand
-      {" ", true},
-      {"'.", true},
-  };
+  const std::string puts[] = {"e", "4", "\x01", "\x8E", "\0"s, "-", " ", "'.", "66 "};
   for (const auto& s : samples) {
     const std::string type = std::string(s.sample).substr(0, 2);
     const std::string record = SampleRecord(s.sample);
     EXPECT_TRUE(Parses(type, record)) << s.sample;
     const int slot = SlotOf(record, s.word);
-    for (const auto& spoil : spoils) {
+    for (const std::string& put : puts) {
       std::string word = s.word;
-      word.insert(word.size() - 1, spoil.put);
-      EXPECT_EQ(Parses(type, WithWord(record, slot, word)), spoil.parses)
-          << s.sample << " " << ::testing::PrintToString(word);
+      word.insert(word.size() - 1, put);
+      EXPECT_TRUE(Parses(type, WithWord(record, slot, word))) << s.sample << " " << ::testing::PrintToString(word);
     }
   }
 }

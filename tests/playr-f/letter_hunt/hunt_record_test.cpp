@@ -4,7 +4,7 @@
 
 #include "hunt_records.h"
 #include "playr-f/letter_hunt/hunt_layout.h"
-#include "playr-f/letter_hunt/hunt_record.h"
+#include "playr-f/letter_hunt/hunt_parse.h"
 
 namespace playrf_test {
 namespace {
@@ -77,7 +77,7 @@ TEST(HuntRecord, AListedWordWithoutALetterIsRefused) {
       {"28", {"CAT", "DOG", "FISH", "LION", "2"}, {}, false},
       {"27", {"CAT", "42"}, {"TCA", "24"}, false},
       {"27", {"CAT", ""}, {"TCA", "WCO"}, false},  // a shown word without its real word
-      {"14", {"CAT", "4 X 4"}, {}, false},  // a digit is no punctuation shown in a word
+      {"14", {"CAT", "COW 4"}, {}, true},  // a digit is passed over like punctuation
       {"14", {"C-A-T", "C O W", "D.O.G."}, {}, true},
       {"14", {"CAT", "", "123"}, {}, true},  // the list ends at the blank slot
       {"27", {"CAT", "COW"}, {"TCA", "123"}, true},  // only the anagram shown lacks a letter

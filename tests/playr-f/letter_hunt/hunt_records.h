@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "playr-f/letter_hunt/hunt_record.h"
+#include "playr-f/letter_hunt/hunt_parse.h"
 
 namespace playrf_test {
 

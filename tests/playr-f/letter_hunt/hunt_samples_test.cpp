@@ -5,7 +5,7 @@
 #include <set>
 
 #include "playr-f/letter_hunt/hunt_layout.h"
-#include "playr-f/letter_hunt/hunt_record.h"
+#include "playr-f/letter_hunt/hunt_parse.h"
 #include "playr-f/letter_hunt/hunt_rules.h"
 #include "playr-f/letter_hunt/hunt_search.h"
 #include "support/sample_puzzles.h"
