@@ -17,10 +17,6 @@ struct SquareKeys {
 inline constexpr SquareKeys kLetterKeys{'A', 'Z'};
 inline constexpr SquareKeys kDigitKeys{'0', '9'};
 
-// The blank and the printable punctuation of ASCII: what a text may show as it stands between
-// the squares to fill.
-inline constexpr std::string_view kBlankAndPunctuation = " !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
-
 // True when a key of `keys` enters `code`: a character of a record, or a key code as read (the
 // negative codes of the extended keys and the bytes above 127 enter nothing).
 constexpr bool KeyEnters(SquareKeys keys, int code) { return code >= keys.first && code <= keys.last; }
