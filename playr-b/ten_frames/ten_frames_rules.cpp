@@ -1,12 +1,11 @@
 #include "playr-b/ten_frames/ten_frames_rules.h"
 
-#include <algorithm>
-
 #include "lib/keyboard.h"
 #include "lib/strings.h"
 #include "shell/board/entry_edit.h"
 #include "shell/board/grid_cursor.h"
 #include "shell/board/key_moves.h"
+#include "shell/board/letter_cells.h"
 #include "shell/stored/record_fields.h"
 #include "shell/stored/square_keys.h"
 
@@ -15,11 +14,6 @@ namespace playrb {
 namespace {
 
 int FrameOffset(int frame) { return kFrameSize12 * (frame - 1); }
-
-std::string Sorted(std::string text) {
-  std::sort(text.begin(), text.end());
-  return text;
-}
 
 std::string Padded(std::string_view text, int g) {
   return shell::FitField(lib::StrTrimAlias(text), g);
@@ -164,7 +158,7 @@ RecordFault12 ParsePuzzle12(std::string_view record, Board12& board) {
         !shell::FieldSquaresTakeKeys(record, strikeAt + g, kSpareField12, kAnswerKeys12)) {
       return RecordFault12::kNoKeyEnters;
     }
-    if (Sorted(strike) != Sorted(b.groups[f])) return RecordFault12::kNotFromGroup;
+    if (!shell::board::SameLetters(strike, b.groups[f])) return RecordFault12::kNotFromGroup;
     b.answers[3 * f - 2] = Padded(strike, g);
     b.answers[3 * f - 1] = Padded(first, g);
     b.answers[3 * f] = Padded(second, g);

@@ -48,7 +48,7 @@ std::vector<int> GiveAnswer01(BlockTotals& b, int cell, bool& found) {
     for (const WordRecord& g : b.groups) {
       if (g.start != start || g.dir != dir) continue;
       found = true;
-      for (int c : RunCells(b.grid, b.grid.CellAt(g.row, g.col), g.length, dir)) {
+      for (int c : WordCells(b.grid, g)) {
         if (Correct(b, c)) changed.push_back(c);
       }
       break;

@@ -70,10 +70,7 @@ int RunLength(const FitInPuzzle& p, int start, int length, int dir) {
 // The solution along a word's run; empty when the run leaves the grid.
 std::string GridAlong(const FitInPuzzle& p, const WordRecord& w) {
   std::string text;
-  if (w.start == 0) return text;
-  for (int cell : RunCells(p.grid, p.grid.CellAt(w.row, w.col), w.length, w.dir)) {
-    text += p.Solution(cell);
-  }
+  for (int cell : WordCells(p.grid, w)) text += p.Solution(cell);
   return text;
 }
 

@@ -141,17 +141,15 @@ std::vector<PlacedBox> PlaceWord02(FitInPuzzle& p, int w) {
   std::vector<PlacedBox> boxes;
   const WordRecord& rec = p.records[At(w)];
   const int cross = rec.dir == kAcross ? kDown : kAcross;
-  if (rec.start != 0) {
-    for (int cell : RunCells(p.grid, p.grid.CellAt(rec.row, rec.col), rec.length, rec.dir)) {
-      if (!p.IsBox(cell)) continue;  // never write into a blocked cell
-      const char s = p.Solution(cell);
-      const char have = p.Player(cell);
-      const bool wrong = have != ' ' && have != s;
-      // The crossing word is read while the box still holds the wrong character.
-      if (wrong && HasRun(p, cell, cross)) Unplace(p, ReadWord02(p, cell, cross, false));
-      p.SetPlayer(cell, s);
-      boxes.push_back({cell, wrong});
-    }
+  for (int cell : WordCells(p.grid, rec)) {
+    if (!p.IsBox(cell)) continue;  // never write into a blocked cell
+    const char s = p.Solution(cell);
+    const char have = p.Player(cell);
+    const bool wrong = have != ' ' && have != s;
+    // The crossing word is read while the box still holds the wrong character.
+    if (wrong && HasRun(p, cell, cross)) Unplace(p, ReadWord02(p, cell, cross, false));
+    p.SetPlayer(cell, s);
+    boxes.push_back({cell, wrong});
   }
   p.status[At(w)] = kWordPlaced;
   return boxes;

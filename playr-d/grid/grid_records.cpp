@@ -42,6 +42,11 @@ std::vector<int> RunCells(const Grid& g, int start, int length, int dir) {
   return cells;
 }
 
+std::vector<int> WordCells(const Grid& g, const WordRecord& word) {
+  if (word.start == 0) return {};
+  return RunCells(g, g.CellAt(word.row, word.col), word.length, word.dir);
+}
+
 void KeepWordInGrid(const Grid& g, WordRecord& word) {
   if (!RunFits(g, word.row, word.col, word.length, word.dir)) word.start = 0;
 }

@@ -43,6 +43,10 @@ bool RunFits(const Grid& g, int row, int col, int length, int dir);
 // The cells of a run, in reading order (empty when it leaves the grid).
 std::vector<int> RunCells(const Grid& g, int start, int length, int dir);
 
+// The cells of a word's run, in reading order; empty when the record describes no run inside
+// the grid (start 0).
+std::vector<int> WordCells(const Grid& g, const WordRecord& word);
+
 // A word whose boxes would fall outside the grid (or whose direction is neither across nor
 // down) describes nothing: its start becomes 0, so it is never a target and never placed.
 void KeepWordInGrid(const Grid& g, WordRecord& word);

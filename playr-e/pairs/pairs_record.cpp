@@ -36,11 +36,6 @@ void ZoneRange(const Pairs& g, int zone, int& from, int& to) {
   }
 }
 
-std::string Sorted(std::string s) {
-  std::sort(s.begin(), s.end());
-  return s;
-}
-
 bool MiddleJoins(char middle, const std::string& first, const std::string& second) {
   return middle == ' ' || (!first.empty() && middle == first.back()) ||
          (!second.empty() && middle == second.front());
@@ -107,7 +102,7 @@ bool ParsePuzzle20(const std::string& record, Pairs& g) {
       // The player can only spell a word its pool holds the letters of, and only with letters
       // a key types.
       if (!shell::SquaresTakeKeys(word, shell::kLetterKeys)) return false;
-      if (Sorted(word) != Sorted(letters)) return false;
+      if (!shell::board::SameLetters(word, letters)) return false;
       words[static_cast<std::size_t>(zone)] = word;
       // Each scrambled word stands in exactly the squares of its word: Ins and Del find a word's
       // end by its scrambled letters, and would otherwise push a letter onto a square outside it.
@@ -178,7 +173,7 @@ void ReconcilePools20(Pairs& g) {
       for (std::size_t s = 0; s < g.poolLetters[p].size(); ++s) {
         if (g.poolState[p][s] == ' ') inUse += g.poolLetters[p][s];
       }
-      if (Sorted(placed) == Sorted(inUse)) continue;  // the saved state agrees
+      if (shell::board::SameLetters(placed, inUse)) continue;  // the saved state agrees
       // One in-use slot for each placed letter, in scrambled order; a letter without one goes.
       std::string state = g.poolLetters[p];
       for (int c = from; c <= to; ++c) {

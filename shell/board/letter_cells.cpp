@@ -1,6 +1,15 @@
 #include "shell/board/letter_cells.h"
 
+#include <algorithm>
+
 namespace shell::board {
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  std::string x(a), y(b);
+  std::sort(x.begin(), x.end());
+  std::sort(y.begin(), y.end());
+  return x == y;
+}
 
 char CellOf(std::string_view row, int cell) {
   if (cell < 1 || cell > static_cast<int>(row.size())) return ' ';

@@ -11,6 +11,10 @@ namespace shell::board {
 
 inline bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 
+// True when `a` and `b` hold the same characters, each as often: one is an anagram of the other
+// (a word spelt from exactly a group's letters).
+bool SameLetters(std::string_view a, std::string_view b);
+
 // The cell's byte, or a blank outside the row.
 char CellOf(std::string_view row, int cell);
 

@@ -27,14 +27,6 @@ std::optional<bool> Parses(const std::string& type, const std::string& record) {
   return std::nullopt;
 }
 
-std::string Sample(const std::string& name) {
-  for (const auto& sample : playra_test::SamplePuzzlesOf(name.substr(0, 2))) {
-    if (sample.name == name) return sample.record;
-  }
-  ADD_FAILURE() << "no sample " << name;
-  return {};
-}
-
 TEST(BrokenPromise, ARecordThatBreaksWhatItsTypePromisesIsRefused) {
   const struct {
     const char* promise;
@@ -62,7 +54,7 @@ TEST(BrokenPromise, ARecordThatBreaksWhatItsTypePromisesIsRefused) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.sample) + ": " + c.promise);
     const std::string type = std::string(c.sample).substr(0, 2);
-    const std::string sample = Sample(c.sample);
+    const std::string sample = playra_test::SampleRecord(c.sample);
     const std::optional<bool> shipped = Parses(type, sample);
     if (!shipped) continue;  // a build without the program of this type
     ++checked;

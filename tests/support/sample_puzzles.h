@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 namespace playra_test {
 
 struct SamplePuzzle {
@@ -29,6 +31,16 @@ inline std::vector<SamplePuzzle> SamplePuzzlesOf(const std::string& typeCode) {
   std::sort(samples.begin(), samples.end(),
             [](const SamplePuzzle& a, const SamplePuzzle& b) { return a.name < b.name; });
   return samples;
+}
+
+// The record of one shipped sample by its file name ("224QUOTE.PUZ"); a test failure and an
+// empty record when there is none.
+inline std::string SampleRecord(const std::string& name) {
+  for (const SamplePuzzle& sample : SamplePuzzlesOf(name.substr(0, 2))) {
+    if (sample.name == name) return sample.record;
+  }
+  ADD_FAILURE() << "no sample " << name;
+  return {};
 }
 
 // The difficulty a sample's name gives by its third character: 'E' below 6, 'M' for 6 and 7,

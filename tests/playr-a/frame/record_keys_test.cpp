@@ -38,14 +38,6 @@ bool Parses(const std::string& typeCode, const std::string& record) {
   return row->make(ctx)->Parse(record);
 }
 
-std::string Sample(const std::string& name) {
-  for (const SamplePuzzle& sample : SamplePuzzlesOf(name.substr(0, 2))) {
-    if (sample.name == name) return sample.record;
-  }
-  ADD_FAILURE() << "no sample " << name;
-  return {};
-}
-
 // Falling Phrase: the full stop goes while the leading blanks are trimmed, so the character
 // after it is never examined and stays in the grid (its box at byte 4).
 std::string FallingPhrase() {
@@ -66,16 +58,16 @@ TEST(RecordKeys, ASquareToFillThatNoKeyEntersIsRefused) {
   } cases[] = {
       {"03", FallingPhrase(), 4, false, {{3, ','}}},
       // Coded Items: item 1's solution; the hyphen of item 12 and its cipher.
-      {"09", Sample("098TOOLS.PUZ"), 65, false, {{945, '/'}, {961, '/'}}},
+      {"09", playra_test::SampleRecord("098TOOLS.PUZ"), 65, false, {{945, '/'}, {961, '/'}}},
       // Cipher Quote: the solution's K; the comma and its cipher.
-      {"10", Sample("103TIDES.PUZ"), 2, false, {{25, ';'}, {275, ';'}}},
+      {"10", playra_test::SampleRecord("103TIDES.PUZ"), 2, false, {{25, ';'}, {275, ';'}}},
       // Letter arithmetic: the letter of digit 3.
-      {"11", Sample("113LQ001.PUZ"), 3, false, {}},
-      {"29", Sample("294LP001.PUZ"), 3, false, {}},
-      {"30", Sample("302LS001.PUZ"), 3, false, {}},
-      {"31", Sample("313LD001.PUZ"), 3, false, {}},
+      {"11", playra_test::SampleRecord("113LQ001.PUZ"), 3, false, {}},
+      {"29", playra_test::SampleRecord("294LP001.PUZ"), 3, false, {}},
+      {"30", playra_test::SampleRecord("302LS001.PUZ"), 3, false, {}},
+      {"31", playra_test::SampleRecord("313LD001.PUZ"), 3, false, {}},
       // Clue Digits: the digit of letter B.
-      {"18", Sample("182CD001.PUZ"), 3, true, {}},
+      {"18", playra_test::SampleRecord("182CD001.PUZ"), 3, true, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typeCode);

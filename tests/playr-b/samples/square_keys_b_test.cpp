@@ -13,14 +13,6 @@
 namespace playrb_test {
 namespace {
 
-std::string Sample(const std::string& name) {
-  for (const auto& sample : playra_test::SamplePuzzlesOf(name.substr(0, 2))) {
-    if (sample.name == name) return sample.record;
-  }
-  ADD_FAILURE() << name << " not shipped";
-  return {};
-}
-
 bool Parses(const shell::EngineRow& row, const std::string& record) {
   return row.make(shell::FrameContext{})->Parse(record);
 }
@@ -42,7 +34,7 @@ const Case kCases[] = {
 
 TEST(SquareKeysB, AnAnswerLetterNoKeyTypesIsRefused) {
   for (const Case& c : kCases) {
-    const std::string record = Sample(c.sample);
+    const std::string record = playra_test::SampleRecord(c.sample);
     ASSERT_GT(record.size(), c.square) << c.sample;
     ASSERT_EQ(record[c.square], c.letter) << c.sample;
     EXPECT_TRUE(Parses(*c.row, record)) << c.sample;
@@ -59,7 +51,7 @@ TEST(SquareKeysB, AnAnswerLetterNoKeyTypesIsRefused) {
 TEST(SquareKeysB, ShownCharactersMayHoldAnything) {
   const std::string kShownJunk("a0\x01\x95", 4);
   for (const Case& c : kCases) {
-    std::string record = Sample(c.sample);
+    std::string record = playra_test::SampleRecord(c.sample);
     ASSERT_GE(record.size(), c.shown + kShownJunk.size()) << c.sample;
     record.replace(c.shown, kShownJunk.size(), kShownJunk);
     EXPECT_TRUE(Parses(*c.row, record)) << c.sample;

@@ -15,14 +15,6 @@
 namespace playre_test {
 namespace {
 
-std::string Sample(const std::string& name) {
-  for (const auto& sample : playra_test::SamplePuzzlesOf(name.substr(0, 2))) {
-    if (sample.name == name) return sample.record;
-  }
-  ADD_FAILURE() << "no sample " << name;
-  return {};
-}
-
 bool Parses(const std::string& type, const std::string& record) {
   const shell::EngineRow* row = shell::FindEngineRow(playre::ProgramE(), type);
   EXPECT_NE(row, nullptr) << type;
@@ -54,7 +46,7 @@ TEST(PlayrERecordRule, ASquareToFillHoldsWhatAKeyEnters) {
   };
   for (const auto& s : squares) {
     SCOPED_TRACE(s.type + " " + s.sample + ": " + s.what);
-    const std::string record = Sample(s.sample);
+    const std::string record = playra_test::SampleRecord(s.sample);
     ASSERT_TRUE(Parses(s.type, record)) << "the sample as shipped";
     const char first = record[s.at.front()];
     ASSERT_TRUE(s.digits ? std::isdigit(first) != 0 : std::isupper(first) != 0);
@@ -97,14 +89,14 @@ TEST(PlayrERecordRule, WhatIsOnlyShownMayChangeAsItIsShown) {
       {"a small letter in the last row", "22", "229QUOTE.PUZ", 88, 'r'},
   };
   for (const auto& s : shown) {
-    EXPECT_TRUE(Parses(s.type, With(Sample(s.sample), {s.at}, s.c)))
+    EXPECT_TRUE(Parses(s.type, With(playra_test::SampleRecord(s.sample), {s.at}, s.c)))
         << s.type << " " << s.sample << ": " << s.what;
   }
 }
 
 // A Drop Lines grid without a letter has no line to take a word and nothing to drop.
 TEST(PlayrERecordRule, ADropLinesRecordWithoutALetterIsRefused) {
-  const std::string sample = Sample("073DROP1.PUZ");
+  const std::string sample = playra_test::SampleRecord("073DROP1.PUZ");
   std::string blocksOnly = sample;
   for (std::size_t k = 0; k < 121; ++k) {
     if (std::isupper(blocksOnly[k]) != 0) blocksOnly[k] = '\xB0';

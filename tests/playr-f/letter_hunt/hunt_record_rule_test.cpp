@@ -18,14 +18,6 @@ constexpr int kListOffset = 1770;  // type 27: the real words, which are the one
 constexpr int kStartOffset = 4740;
 constexpr int kSlot = 20;
 
-std::string SampleRecord(const std::string& name) {
-  for (const auto& sample : playra_test::SamplePuzzlesOf(name.substr(0, 2))) {
-    if (sample.name == name + ".PUZ") return sample.record;
-  }
-  ADD_FAILURE() << "no sample " << name;
-  return {};
-}
-
 int SlotOf(const std::string& record, const std::string& word) {
   for (int i = 1; i <= 60; ++i) {
     std::string padded = word;
@@ -60,7 +52,7 @@ TEST(HuntRecordRule, AListedWordMayHoldAnyCharacterBesideItsCapitals) {
   const std::string puts[] = {"e", "4", "\x01", "\x8E", "\0"s, "-", " ", "'.", "66 "};
   for (const auto& s : samples) {
     const std::string type = std::string(s.sample).substr(0, 2);
-    const std::string record = SampleRecord(s.sample);
+    const std::string record = playra_test::SampleRecord(std::string(s.sample) + ".PUZ");
     EXPECT_TRUE(Parses(type, record)) << s.sample;
     const int slot = SlotOf(record, s.word);
     for (const std::string& put : puts) {
@@ -91,7 +83,7 @@ TEST(HuntRecordRule, EveryWordLiesWhereItsStartCellPutsIt) {
   };
   for (const auto& c : cases) {
     const std::string type = std::string(c.sample).substr(0, 2);
-    std::string record = SampleRecord(c.sample);
+    std::string record = playra_test::SampleRecord(std::string(c.sample) + ".PUZ");
     const int slot = SlotOf(record, c.word);
     if (c.spelt != nullptr) record = WithWord(record, slot, c.spelt);
     if (c.start != nullptr) record.replace(kStartOffset + 4 * (slot - 1), 4, c.start);
