@@ -67,11 +67,29 @@ int RunLength(const FitInPuzzle& p, int start, int length, int dir) {
   return n;
 }
 
-// The solution along a word's run; empty when the run leaves the grid.
-std::string GridAlong(const FitInPuzzle& p, const WordRecord& w) {
-  std::string text;
-  for (int cell : WordCells(p.grid, w)) text += p.Solution(cell);
-  return text;
+// The cell `steps` boxes along a word's direction from its first box; 0 off the grid.
+int CellAlong(const Grid& g, const WordRecord& w, int steps) {
+  const int row = w.row + (w.dir == kDown ? steps : 0);
+  const int col = w.col + (w.dir == kAcross ? steps : 0);
+  return row >= 1 && row <= g.rows && col >= 1 && col <= g.cols ? g.CellAt(row, col) : 0;
+}
+
+// A listed word can be placed by hand only where the grid and the cell tables say the same as
+// its word record. Typing reads a word over the whole run that the cell records name for the
+// box just typed, so the grid form must fill that run, and every box of it must name this
+// word's run; Give Answer and Ctrl-Right find the word by its start cell.
+bool WordAgreesWithGrid(const FitInPuzzle& p, const WordRecord& w, const std::string& form) {
+  const std::vector<int> run = WordCells(p.grid, w);
+  if (run.empty() || w.start != run.front()) return false;
+  std::string along;
+  for (int cell : run) along += p.Solution(cell);
+  if (along != form) return false;
+  if (p.IsBox(CellAlong(p.grid, w, -1)) || p.IsBox(CellAlong(p.grid, w, w.length))) return false;
+  return std::all_of(run.begin(), run.end(), [&](int cell) {
+    const CellRuns& runs = p.Runs(cell);
+    return w.dir == kAcross ? runs.acrossStart == w.start && runs.acrossLength == w.length
+                            : runs.downStart == w.start && runs.downLength == w.length;
+  });
 }
 
 }  // namespace
@@ -159,19 +177,6 @@ bool ParseFitIn(const std::string& record, bool digits, FitInPuzzle& p) {
     p.shortestListed = std::min(p.shortestListed, static_cast<int>(p.listed.back().size()));
   }
   if (p.listed.empty()) return false;
-  for (int n = 1; n <= p.WordCount(); ++n) {
-    const std::string& listed = p.listed[static_cast<std::size_t>(n - 1)];
-    p.forms.push_back(GridForm(listed, digits));
-    WordRecord w = ParseWordRecord(
-        shell::RecordField(record, kWordRecordOffset + kWordRecordWidth * (n - 1), kWordRecordWidth));
-    w.length = static_cast<int>(p.forms.back().size());
-    KeepWordInGrid(p.grid, w);
-    // The grid form is what must appear in the grid, along the run Give Answer and Complete
-    // fill: a word the grid does not hold there could never be placed by hand.
-    if (GridAlong(p, w) != p.forms.back() || w.length == 0) return false;
-    p.records.push_back(w);
-  }
-  ResortWords02(p);
 
   bool anyBox = false;
   for (int k = 1; k <= p.grid.Cells(); ++k) {
@@ -185,6 +190,18 @@ bool ParseFitIn(const std::string& record, bool digits, FitInPuzzle& p) {
     runs.downLength = RunLength(p, runs.downStart, runs.downLength, kDown);
     KeepRunsInGrid(p.grid, runs);
   }
+
+  for (int n = 1; n <= p.WordCount(); ++n) {
+    const std::string& listed = p.listed[static_cast<std::size_t>(n - 1)];
+    p.forms.push_back(GridForm(listed, digits));
+    WordRecord w = ParseWordRecord(
+        shell::RecordField(record, kWordRecordOffset + kWordRecordWidth * (n - 1), kWordRecordWidth));
+    w.length = static_cast<int>(p.forms.back().size());
+    KeepWordInGrid(p.grid, w);
+    if (w.length == 0 || !WordAgreesWithGrid(p, w, p.forms.back())) return false;
+    p.records.push_back(w);
+  }
+  ResortWords02(p);
   p.status.assign(p.listed.size(), kWordOpen);
   return anyBox;
 }

@@ -55,8 +55,10 @@ std::vector<std::string> ReduceGrid02(std::string_view solutionField, bool digit
 void ResortWords02(FitInPuzzle& p);
 
 // Splits record 1. False when the record cannot be played: no grid row, no word, no box, a
-// box whose solution no key enters (A to Z in 02, 0 to 9 in 04), or a listed word whose grid
-// form is not what the reduced grid holds along the word's run (or has no character).
+// box whose solution no key enters (A to Z in 02, 0 to 9 in 04), or a listed word that does not
+// agree with the grid: its grid form has no character, its start cell is not the cell of its
+// row and column, its grid form is not what the reduced grid holds along its run, the run goes
+// on past the form's ends, or a box of the run names another run in the word's direction.
 bool ParseFitIn(const std::string& record, bool digits, FitInPuzzle& p);
 
 // The player's grid and the word statuses from a whole .SAV. A box takes only a character it

@@ -111,9 +111,9 @@ bool ParsePuzzle20(const std::string& record, Pairs& g) {
         if ((solutionZone[i] == ' ') != (scrambledZone[i] == ' ')) return false;
       }
     }
-    // A middle must be filled to solve the puzzle, and takes only a letter of its pair: the
-    // last letter of the first word or the first letter of the second. Only a blank middle
-    // has nothing to fill.
+    // A middle must be filled to solve the puzzle. Typing puts any letter of its pair there,
+    // but the answer is the letter that joins the two words: the last letter of the first word
+    // or the first letter of the second. Only a blank middle has nothing to fill.
     if (!MiddleJoins(RowChar(g.solution, r, g.leftMiddle), words[1], words[2]) ||
         !MiddleJoins(RowChar(g.solution, r, g.rightMiddle), words[3], words[4])) {
       return false;

@@ -1,5 +1,6 @@
 #include "playr-f/letter_hunt/hunt_search.h"
 
+#include <algorithm>
 #include <array>
 
 #include "playr-f/letter_hunt/hunt_rules.h"
@@ -112,6 +113,11 @@ std::optional<std::vector<int>> GiveWordCells(const HuntPuzzle& p, int index) {
 bool GiveCredits(const HuntPuzzle& p, const std::vector<int>& status, int index) {
   const std::optional<std::vector<int>> cells = GiveWordCells(p, index);
   if (!cells) return false;
+  // A hand marks a cell once only, so a word whose path comes round to a cell again (a
+  // wraparound word longer than its row or column) could be found by Give alone.
+  std::vector<int> sorted = *cells;
+  std::sort(sorted.begin(), sorted.end());
+  if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) return false;
   MarkList marks;
   for (std::size_t k = 0; k < cells->size(); ++k) marks.slots[k] = (*cells)[k];
   return CheckMarking(p, status, CheckOrder(p.shape, marks), false) == index;

@@ -45,7 +45,8 @@ std::optional<std::vector<int>> GiveWordCells(const HuntPuzzle& puzzle, int inde
 std::string SearchWord(const HuntPuzzle& puzzle, int index);
 
 // True when Give Next Word marks word `index` and the word check credits it, `status` holding
-// the words found so far (an equal word earlier in the list must be found first).
+// the words found so far (an equal word earlier in the list must be found first), along cells
+// that a player can mark too: none of them twice.
 bool GiveCredits(const HuntPuzzle& puzzle, const std::vector<int>& status, int index);
 
 // True when every listed word lies where the record puts it: given in list order, as Complete

@@ -201,9 +201,12 @@ TEST(FitInRecord, RefusesWhatCannotBePlayedAndKeepsRunsInsideTheGrid) {
   noWord.replace(960, 10, std::string(10, ' '));
   EXPECT_FALSE(ParseFitIn(noWord, false, p));
   std::string farRun = good;
-  farRun.replace(3392, 8, "999999" "99");  // cell 1: starts beyond the grid
+  // A blocked cell naming runs beyond the grid loads with no run there. (On a box of a word,
+  // a run other than the word's own is refused: AWordRecordAgreesWithItsRunAndItsCells.)
+  farRun.replace(3392 + 8 * 7, 8, "999999" "99");  // cell 8, blocked
   ASSERT_TRUE(ParseFitIn(farRun, false, p));
-  EXPECT_EQ(p.Runs(1).acrossStart, 0);
+  EXPECT_EQ(p.Runs(8).acrossStart, 0);
+  EXPECT_EQ(p.Runs(8).downStart, 0);
   p.records[0].start = 0;
   EXPECT_TRUE(PlaceWord02(p, 0).empty());  // a record outside the grid places nothing
 }
@@ -235,6 +238,38 @@ TEST(FitInRecord, AListedWordIsWhatTheGridHoldsAlongItsRun) {
     FitInPuzzle p;
     EXPECT_EQ(ParseFitIn(record, std::string(c.sample).substr(0, 2) == "04", p), c.playable)
         << c.sample << ": " << c.what;
+  }
+}
+
+// A word record, the cell records of its boxes and the grid say one thing: the word's start cell
+// is its row and column, its grid form fills its whole run, and every box of the run names that
+// run. Otherwise typing could never place it (a word is read over the run its box names) or Give
+// Answer would write another word.
+TEST(FitInRecord, AWordRecordAgreesWithItsRunAndItsCells) {
+  using namespace std::string_literals;
+  const struct {
+    const char* what;
+    const char* sample;
+    int at;  // the edit: these bytes at this offset
+    std::string put;
+  } cases[] = {
+      {"PLANET listed as PLANE and a blank", "022PLNET.PUZ", 1005, " "},
+      {"PLANET listed as PLANE and a NUL", "022PLNET.PUZ", 1005, "\0"s},
+      {"PLANET's start cell moved by one", "022PLNET.PUZ", 2276 + 3, "2"},
+      {"a box of PLANET naming TO's across run", "022PLNET.PUZ", 3392 + 8 * 2, "019"},
+      {"a box of ARC naming EGG's down run", "022PLNET.PUZ", 3392 + 8 * 8 + 3, "005"},
+      {"156 listed as 15", "043COUNT.PUZ", 962, " "},
+      {"1234's start cell moved by one", "043COUNT.PUZ", 2258 + 3, "2"},
+      {"408's start cell moved by one", "043COUNT.PUZ", 2249 + 3, "5"},
+      {"a box of 1234 naming 6728's across run", "043COUNT.PUZ", 3392 + 8 * 1, "009"},
+  };
+  for (const auto& c : cases) {
+    const bool digits = std::string(c.sample).substr(0, 2) == "04";
+    std::string record = playrd_test::Sample(c.sample);
+    FitInPuzzle p;
+    ASSERT_TRUE(ParseFitIn(record, digits, p)) << c.sample << " as shipped";
+    record.replace(static_cast<std::size_t>(c.at), c.put.size(), c.put);
+    EXPECT_FALSE(ParseFitIn(record, digits, p)) << c.sample << ": " << c.what;
   }
 }
 

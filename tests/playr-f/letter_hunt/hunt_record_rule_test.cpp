@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "hunt_records.h"
 #include "playr-f/letter_hunt/hunt_parse.h"
 #include "support/sample_puzzles.h"
 
@@ -89,6 +92,33 @@ TEST(HuntRecordRule, EveryWordLiesWhereItsStartCellPutsIt) {
     if (c.start != nullptr) record.replace(kStartOffset + 4 * (slot - 1), 4, c.start);
     EXPECT_FALSE(Parses(type, record))
         << c.sample << " " << c.word << " " << (c.spelt ? c.spelt : "") << (c.start ? c.start : "");
+  }
+}
+
+// A wraparound word comes back across an edge as often as it needs, but a player marks a cell
+// once only: a word whose path passes a cell twice could be found by Give alone, and is refused.
+// One that crosses an edge twice over cells it has not passed loads.
+TEST(HuntRecordRule, AWraparoundWordPassesNoCellTwice) {
+  const struct {
+    std::vector<std::string> grid;
+    std::string word;
+    std::pair<int, int> start;
+    bool loads;
+  } cases[] = {
+      {{"ABC", "DEF", "GHI"}, "ABCA", {1, 1}, false},  // along row 1, back to its A
+      {{"ABC", "DEF", "GHI"}, "BEHB", {1, 2}, false},  // down column 2, back to its B
+      {{"ABC", "DEF", "GHI"}, "CAB", {1, 3}, true},    // across the edge once
+      {{"ABC", "DEF", "GHI"}, "EIAE", {2, 2}, false},  // down-right round to its start
+      {{"ABC", "DEF"}, "AECDB", {1, 1}, true},         // down-right across the bottom twice, five cells
+  };
+  for (const auto& c : cases) {
+    HuntDraft d;
+    d.type = "25";
+    d.grid = c.grid;
+    d.words = {c.word};
+    d.starts = {c.start};
+    HuntPuzzle p;
+    EXPECT_EQ(ParseHunt("25", MakeHuntRecord(d), p), c.loads) << c.word;
   }
 }
 
