@@ -36,12 +36,12 @@ void ZoneRange(const Pairs& g, int zone, int& from, int& to) {
   }
 }
 
+}  // namespace
+
 bool MiddleJoins(char middle, const std::string& first, const std::string& second) {
   return middle == ' ' || (!first.empty() && middle == first.back()) ||
          (!second.empty() && middle == second.front());
 }
-
-}  // namespace
 
 int Pairs::Zone(int col) const {
   if (col == leftMiddle || col == rightMiddle) return 0;

@@ -45,6 +45,10 @@ struct Pairs {
 // word's squares.
 bool ParsePuzzle20(const std::string& record, Pairs& game);
 
+// True when the middle letter joins its pair's two words: the last letter of the first word or
+// the first letter of the second. A blank middle has nothing to fill and passes.
+bool MiddleJoins(char middle, const std::string& first, const std::string& second);
+
 // The two parts of a saved player row: `first` characters from column 2 and `second` from
 // `secondColumn`, each wide enough for its whole pair line. The second part starts at the gap
 // column + 3, the blank before the right pair line; where ten such rows would not fit the

@@ -39,9 +39,9 @@ TEST(PlayrERecordRule, ASquareToFillHoldsWhatAKeyEnters) {
       {"a letter on the grid", "07", "073DROP1.PUZ", {0}, false},
       {"a solution digit", "13", "133GRID1.PUZ", {0}, true},
       // The word's letter and its pool's copy: the pool still holds the word's letters.
-      {"a word letter and its pool letter", "20", "203LIKE1.PUZ", {10, 630}, false},
+      {"a word letter and its pool letter", "20", "203LIKE1.PUZ", {10, 633}, false},
       {"a middle letter", "20", "203LIKE1.PUZ", {15}, false},
-      {"a word letter and its pool letter", "21", "213OPPS1.PUZ", {11, 633}, false},
+      {"a word letter and its pool letter", "21", "213OPPS1.PUZ", {11, 629}, false},
       {"a middle letter", "21", "213OPPS1.PUZ", {15}, false},
   };
   for (const auto& s : squares) {
