@@ -12,13 +12,7 @@ namespace playrd {
 
 namespace {
 
-constexpr int kRowSlot = 40;
 constexpr int kStoredRows = 24;
-constexpr int kGivenOffset = 960;
-constexpr int kListOffset = 1920;
-constexpr int kListWidth = 250;
-constexpr int kTitleOffset = 2170;
-constexpr int kTitleWidth = 30;
 constexpr int kStatusOffset = 960;
 constexpr int kMaxLines = 26;
 
@@ -60,15 +54,15 @@ std::vector<std::string> LetterLines19(const std::string& sortedLetters, int& wi
 
 bool ParseFitInLetters(const std::string& record, FitInLetters& p) {
   p = FitInLetters{};
-  p.title = lib::StrTrimAlias(shell::RecordField(record, kTitleOffset, kTitleWidth));
+  p.title = lib::StrTrimAlias(shell::RecordField(record, kTitleOffset19, kTitleWidth19));
   for (int r = 1; r <= kStoredRows; ++r) {
-    const std::string sol = shell::RecordField(record, kRowSlot * (r - 1), kRowSlot);
+    const std::string sol = shell::RecordField(record, kRowSlot19 * (r - 1), kRowSlot19);
     if (lib::StrIsBlank(sol)) break;
     if (std::none_of(sol.begin(), sol.end(), IsCapital)) continue;
     const std::string row = lib::StrTrimAlias(sol);
     p.solution.push_back(row);
     p.given.push_back(lib::StrLeftAlias(
-        shell::RecordField(record, kGivenOffset + kRowSlot * (r - 1), kRowSlot),
+        shell::RecordField(record, kGivenOffset19 + kRowSlot19 * (r - 1), kRowSlot19),
         static_cast<int>(row.size())));
   }
   if (p.solution.empty()) return false;
@@ -94,7 +88,7 @@ bool ParseFitInLetters(const std::string& record, FitInLetters& p) {
   p.grid = {.rows = static_cast<int>(p.solution.size()), .cols = static_cast<int>(w)};
   p.player = p.given;
 
-  p.letters = lib::StrTrimAlias(shell::RecordField(record, kListOffset, kListWidth));
+  p.letters = lib::StrTrimAlias(shell::RecordField(record, kListOffset19, kListWidth19));
   if (p.letters.empty()) return false;
   std::vector<std::string> sorted;
   for (char c : p.letters) sorted.emplace_back(1, c);
@@ -123,7 +117,7 @@ bool ParseFitInLetters(const std::string& record, FitInLetters& p) {
 void ApplyLettersSave(const std::string& save, FitInLetters& p) {
   std::array<int, 26> left = Copies(p.letters);
   for (int r = 1; r <= p.grid.rows; ++r) {
-    const std::string saved = shell::SavedField(save, kRowSlot * (r - 1), p.grid.cols);
+    const std::string saved = shell::SavedField(save, kRowSlot19 * (r - 1), p.grid.cols);
     for (int c = 1; c <= p.grid.cols; ++c) {
       const int cell = p.grid.CellAt(r, c);
       if (!p.IsOpen(cell)) continue;
@@ -148,7 +142,7 @@ void ApplyLettersSave(const std::string& save, FitInLetters& p) {
 std::string PackLettersSave(const FitInLetters& p) {
   std::string save(kRecordSize19, ' ');
   for (int r = 1; r <= p.grid.rows; ++r) {
-    shell::PutField(save, kRowSlot * (r - 1), kRowSlot, p.player[static_cast<std::size_t>(r - 1)]);
+    shell::PutField(save, kRowSlot19 * (r - 1), kRowSlot19, p.player[static_cast<std::size_t>(r - 1)]);
   }
   for (int i = 1; i <= p.LetterCount(); ++i) {
     shell::PutField(save, kStatusOffset + 2 * (i - 1), 2,

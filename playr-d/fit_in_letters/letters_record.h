@@ -16,6 +16,15 @@ inline constexpr int kRecordSize19 = 2200;
 inline constexpr int kBoxWidth19 = 22;
 inline constexpr char kBlocked19 = '\xF9';
 
+// Where the record keeps its fields: the solution rows in slots of 40 from 0, the rows as given
+// (a blank where a letter was taken out) from 960, the letter list and the title.
+inline constexpr int kRowSlot19 = 40;
+inline constexpr int kGivenOffset19 = 960;
+inline constexpr int kListOffset19 = 1920;
+inline constexpr int kListWidth19 = 250;
+inline constexpr int kTitleOffset19 = 2170;
+inline constexpr int kTitleWidth19 = 30;
+
 // Letter status: also the colour it is drawn in when the puzzle is loaded.
 inline constexpr int kLetterAvailable = 15;
 inline constexpr int kLetterUsed = 6;

@@ -44,8 +44,8 @@ const Case kCases[] = {
      {{960 + 53, "-"}, {2210, "\xE9t\x01"}}},
     // 043COUNT row 1 is 1234: its 2. The title is shown as it stands.
     {&playrd::kFitInRow, "04", "043COUNT.PUZ", {1}, NoKeyEnters("aA"), {{2210, "ab\xE9\x01"}}},
-    // 192FROST row 3 is #DOSE# with D open, and D is in the list. A given is shown as it stands.
-    {&playrd::kFitInLettersRow, "19", "192FROST.PUZ", {81, 1922}, NoKeyEnters("d7"),
+    // 192FROST row 5 is FLAKES with F open, and F is in the list. A given is shown as it stands.
+    {&playrd::kFitInLettersRow, "19", "192FROST.PUZ", {160, 1922}, NoKeyEnters("f7"),
      {{41, "-"}, {1001, "-"}, {42, "o"}, {1002, "o"}}},
 };
 

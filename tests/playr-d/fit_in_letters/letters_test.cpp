@@ -60,8 +60,8 @@ TEST(LetterLayout19, PlacesOfTheWorkedExample) {
   EXPECT_EQ(w.letterX, (std::vector<int>{g + 11, g + 33, g + 55, g + 11, g + 55, g + 33}));
 }
 
-// 192FROST: ICEAGE / #O##A# / #DOSE# / ###A## / ###RAM with C, G, D, S, R open (cells 2, 5,
-// 14, 16, 28); sorted list C D G R S.
+// 192FROST: ICEAGE / #H##L# / #I##O# / #L##V# / FLAKES / I####K / R####I with C, G, F, L, E,
+// S open (cells 2, 5, 25, 26, 29, 30); sorted list C E F G L S.
 class FrostLetters : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(ParseFitInLetters(Sample("192FROST.PUZ"), p)); }
@@ -75,7 +75,8 @@ class FrostLetters : public ::testing::Test {
 };
 
 TEST_F(FrostLetters, Parsed) {
-  EXPECT_EQ(p.letters, "CDGRS");
+  EXPECT_EQ(p.letters, "CEFGLS");
+  EXPECT_EQ(p.grid.rows, 7);
   EXPECT_EQ(p.grid.cols, 6);
   EXPECT_TRUE(p.IsOpen(2));
   EXPECT_FALSE(p.IsOpen(1));
@@ -83,40 +84,40 @@ TEST_F(FrostLetters, Parsed) {
 }
 
 TEST_F(FrostLetters, TakingAndGivingBack) {
-  EXPECT_TRUE(PlaceTypedLetter19(p, 2, 'D', paint));  // wrong, but available
-  EXPECT_EQ(Statuses(), "auaaa");
-  EXPECT_TRUE(PlaceTypedLetter19(p, 2, 'C', paint));  // D goes back
-  EXPECT_EQ(Statuses(), "uaaaa");
-  EXPECT_EQ(paint.log, "L1:8 E2 W2D L0:8 L1:15 E2 W2C ");
+  EXPECT_TRUE(PlaceTypedLetter19(p, 2, 'E', paint));  // wrong, but available
+  EXPECT_EQ(Statuses(), "auaaaa");
+  EXPECT_TRUE(PlaceTypedLetter19(p, 2, 'C', paint));  // E goes back
+  EXPECT_EQ(Statuses(), "uaaaaa");
+  EXPECT_EQ(paint.log, "L1:8 E2 W2E L0:8 L1:15 E2 W2C ");
   EXPECT_FALSE(PlaceTypedLetter19(p, 5, 'C', paint));  // no copy left: nothing changes
   EXPECT_EQ(p.Player(5), ' ');
   RemoveLetter19(p, 2, paint);
-  EXPECT_EQ(Statuses(), "aaaaa");
+  EXPECT_EQ(Statuses(), "aaaaaa");
   RemoveLetter19(p, 2, paint);  // an empty box: nothing
-  EXPECT_EQ(Statuses(), "aaaaa");
+  EXPECT_EQ(Statuses(), "aaaaaa");
 }
 
 TEST_F(FrostLetters, GiveCurrentLetterMovesAWronglyPlacedCopy) {
   PlaceTypedLetter19(p, 5, 'C', paint);  // C where G belongs
-  PlaceTypedLetter19(p, 14, 'G', paint); // G where D belongs
+  PlaceTypedLetter19(p, 25, 'G', paint); // G where F belongs
   paint.log.clear();
   GiveCurrentLetter19(p, 2, paint);      // C is needed here: it moves from box 5
   EXPECT_EQ(p.Player(5), ' ');
   EXPECT_EQ(p.Player(2), 'C');
   EXPECT_EQ(paint.log, "E5 E2 W2C ");
-  EXPECT_EQ(Statuses(), "uauaa");
-  GiveCurrentLetter19(p, 14, paint);  // D available: taken, the wrong G goes back
-  EXPECT_EQ(Statuses(), "uuaaa");
+  EXPECT_EQ(Statuses(), "uaauaa");
+  GiveCurrentLetter19(p, 25, paint);  // F available: taken, the wrong G goes back
+  EXPECT_EQ(Statuses(), "uauaaa");
 }
 
 TEST_F(FrostLetters, GiveNextLetterAndItsTargets) {
   int cell = 1;
-  PlaceTypedLetter19(p, 2, 'D', paint);
-  EXPECT_TRUE(GiveNextLetter19(p, cell, paint));  // C: its box holds the D, which goes back
+  PlaceTypedLetter19(p, 2, 'E', paint);
+  EXPECT_TRUE(GiveNextLetter19(p, cell, paint));  // C: its box holds the E, which goes back
   EXPECT_EQ(cell, 2);
   EXPECT_EQ(p.Player(2), 'C');
   EXPECT_NE(paint.log.find("W2Cv"), std::string::npos);  // drawn a pixel lower
-  for (int c : {5, 14, 16, 28}) GiveCurrentLetter19(p, c, paint);
+  for (int c : {5, 25, 26, 29, 30}) GiveCurrentLetter19(p, c, paint);
   cell = 7;
   EXPECT_FALSE(GiveNextLetter19(p, cell, paint));  // every letter used: nothing to give
   EXPECT_EQ(cell, 7);
@@ -126,9 +127,8 @@ TEST_F(FrostLetters, CheckSolvedAndComplete) {
   EXPECT_EQ(CheckSolved19(p), shell::SolvedState::kOpen);
   PlaceTypedLetter19(p, 2, 'G', paint);
   PlaceTypedLetter19(p, 5, 'C', paint);
-  for (auto [c, l] : std::array<std::pair<int, char>, 3>{{{14, 'D'}, {16, 'S'}, {28, 'R'}}}) {
-    PlaceTypedLetter19(p, c, l, paint);
-  }
+  const std::array<std::pair<int, char>, 4> rest{{{25, 'F'}, {26, 'L'}, {29, 'E'}, {30, 'S'}}};
+  for (auto [c, l] : rest) PlaceTypedLetter19(p, c, l, paint);
   EXPECT_EQ(CheckSolved19(p), shell::SolvedState::kWrong);  // one row differs
   EXPECT_EQ(WrongBoxes19(p), (std::vector<int>{2, 5}));
   Complete19(p, paint);
@@ -136,7 +136,7 @@ TEST_F(FrostLetters, CheckSolvedAndComplete) {
   EXPECT_EQ(CheckSolved19(p), shell::SolvedState::kSolved);
 }
 
-// Open boxes 2, 5, 14, 16, 28 of the 5 x 6 grid.
+// Open boxes 2, 5, 25, 26, 29, 30 of the 7 x 6 grid.
 TEST_F(FrostLetters, CursorKeysMapThenMoveAndHandOnTheKeyThatFollows) {
   struct Case {
     int key;
@@ -147,13 +147,13 @@ TEST_F(FrostLetters, CursorKeysMapThenMoveAndHandOnTheKeyThatFollows) {
   const Case cases[] = {
       {lib::kKeyReturn, 2, 5, lib::kKeyTab},        // the next empty box
       {lib::kKeyAltRight, 2, 5, lib::kKeyTab},
-      {lib::kKeyAltDown, 28, 2, lib::kKeyTab},      // wraps
+      {lib::kKeyAltDown, 30, 2, lib::kKeyTab},      // wraps
       {lib::kKeyAltLeft, 5, 2, lib::kKeyShiftTab},
-      {lib::kKeyAltUp, 2, 28, lib::kKeyShiftTab},
-      {lib::kKeyCtrlLeft, 16, 13, lib::kKeyRight},  // the row's first cell, then on to the right
-      {lib::kKeyCtrlRight, 14, 18, lib::kKeyLeft},  // its last cell, then on to the left
-      {lib::kKeyCtrlUp, 16, 4, lib::kKeyDown},      // row 1
-      {lib::kKeyCtrlDown, 4, 28, lib::kKeyUp},      // the last row
+      {lib::kKeyAltUp, 2, 30, lib::kKeyShiftTab},
+      {lib::kKeyCtrlLeft, 5, 1, lib::kKeyRight},    // the row's first cell, then on to the right
+      {lib::kKeyCtrlRight, 26, 30, lib::kKeyLeft},  // its last cell, then on to the left
+      {lib::kKeyCtrlUp, 30, 6, lib::kKeyDown},      // row 1
+      {lib::kKeyCtrlDown, 2, 38, lib::kKeyUp},      // the last row
       {lib::kKeyBackspace, 5, 4, lib::kKeyBackspace},
       {shell::CMD_CHECK, 5, 5, shell::CMD_CHECK},   // a wrong full grid holds the cursor
   };
@@ -165,11 +165,12 @@ TEST_F(FrostLetters, CursorKeysMapThenMoveAndHandOnTheKeyThatFollows) {
   PlaceTypedLetter19(p, 5, 'G', paint);
   int cell = 2;
   MoveCursor19(p, lib::kKeyTab, cell);
-  EXPECT_EQ(cell, 14);  // a box holding a letter is passed over
-  const std::array<std::pair<int, char>, 4> rest{{{2, 'C'}, {14, 'D'}, {16, 'S'}, {28, 'R'}}};
+  EXPECT_EQ(cell, 25);  // a box holding a letter is passed over
+  const std::array<std::pair<int, char>, 5> rest{
+      {{2, 'C'}, {25, 'F'}, {26, 'L'}, {29, 'E'}, {30, 'S'}}};
   for (auto [c, l] : rest) PlaceTypedLetter19(p, c, l, paint);
   MoveCursor19(p, lib::kKeyReturn, cell);
-  EXPECT_EQ(cell, 14);  // a full grid: the cursor stays
+  EXPECT_EQ(cell, 25);  // a full grid: the cursor stays
 }
 
 TEST_F(FrostLetters, SaveRoundTripAndDamagedStatuses) {
@@ -177,16 +178,16 @@ TEST_F(FrostLetters, SaveRoundTripAndDamagedStatuses) {
   PlaceTypedLetter19(p, 5, 'S', paint);
   const std::string save = PackLettersSave(p);
   EXPECT_EQ(save.substr(0, 6), "IC" "EAS" "E");
-  EXPECT_EQ(save.substr(960, 12), " 6151515 6  ");
+  EXPECT_EQ(save.substr(960, 14), " 615151515 6  ");
   std::string damaged = save;
-  damaged.replace(960, 10, "99 6 6 615");  // statuses that disagree with the boxes
-  damaged[40 + 1] = 'Q';                   // a given cell: ignored
-  damaged[80 + 1] = 'C';                   // a second C: no copy left for it
+  damaged.replace(960, 12, "99 6 6 6 615");  // statuses that disagree with the boxes
+  damaged[40 + 1] = 'Q';                     // a given cell: ignored
+  damaged[160 + 0] = 'C';                    // a second C: no copy left for it
   FitInLetters q;
   ASSERT_TRUE(ParseFitInLetters(Sample("192FROST.PUZ"), q));
   ApplyLettersSave(damaged, q);
-  EXPECT_EQ(q.Player(14), ' ');
-  EXPECT_EQ(q.Player(8), 'O');
+  EXPECT_EQ(q.Player(25), ' ');
+  EXPECT_EQ(q.Player(8), 'H');
   EXPECT_EQ(PackLettersSave(q), save);
 }
 
@@ -200,7 +201,7 @@ TEST(FitInLettersRecord, RefusesWhatCannotBePlayed) {
   noList.replace(1920, 250, std::string(250, ' '));
   EXPECT_FALSE(ParseFitInLetters(noList, p));
   std::string extra = good;
-  extra[1925] = 'Z';  // a letter no box needs
+  extra[1926] = 'Z';  // a letter no box needs
   EXPECT_FALSE(ParseFitInLetters(extra, p));
   std::string noOpen = good;
   noOpen.replace(960, 960, good.substr(0, 960));
@@ -226,14 +227,14 @@ TEST(FitInLettersEngine, ATypedLetterMovesOnAndAMissingOneIsTold) {
   h.Key('c');  // slides to cell 2, places C, moves on to the next empty box (5)
   h.Key('C');  // no C left: the message box takes the script's key; nothing changes
   EXPECT_EQ(h.engine().PackSave().substr(0, 6), "ICEA E");
-  h.Key('g');  // into box 5; on to box 14
+  h.Key('g');  // into box 5; on to box 25
   EXPECT_EQ(h.engine().PackSave().substr(0, 6), "ICEAGE");
-  EXPECT_EQ(h.engine().PackSave().substr(964, 2), " 6");
+  EXPECT_EQ(h.engine().PackSave().substr(966, 2), " 6");
   h.Key(lib::kKeyDel);   // an empty box: nothing
   h.Key(lib::kKeyLeft);  // slides left over the given and blocked cells to box 5
   h.Key(lib::kKeyDel);   // the G goes back
   EXPECT_EQ(h.engine().PackSave().substr(0, 6), "ICEA E");
-  EXPECT_EQ(h.engine().PackSave().substr(964, 2), "15");
+  EXPECT_EQ(h.engine().PackSave().substr(966, 2), "15");
 }
 
 // The last letter placed wrongly: every wrong letter turns red at once and the cursor stays
@@ -249,15 +250,15 @@ TEST(FitInLettersEngine, AFullButWrongGridShowsItsErrorsAndHoldsTheCursor) {
     const int y = s.grid.Y(row);
     return playra_test::CountColour(x - 3, y - 1, x + 16, y + 23, lib::colour::kLightRed);
   };
-  for (char l : {'g', 'c', 'd', 's'}) h.Key(l);  // G and C swapped; on from box to box
+  for (char l : {'g', 'c', 'f', 'l', 'e'}) h.Key(l);  // G and C swapped; on from box to box
   EXPECT_EQ(redIn(1, 2), 0);
-  EXPECT_EQ(h.Key('r'), shell::FrameAction::kContinue);
+  EXPECT_EQ(h.Key('s'), shell::FrameAction::kContinue);
   EXPECT_GT(redIn(1, 2), 20);
   EXPECT_GT(redIn(1, 5), 20);
-  EXPECT_EQ(redIn(3, 2), 0);  // D is right
+  EXPECT_EQ(redIn(5, 1), 0);  // F is right
   EXPECT_EQ(h.pass().slideKey, shell::CMD_CHECK);
-  h.Key(lib::kKeyDel);  // the cursor stayed on R: it goes back
-  EXPECT_EQ(h.engine().PackSave().substr(160 + 3, 1), " ");
+  h.Key(lib::kKeyDel);  // the cursor stayed on S: it goes back
+  EXPECT_EQ(h.engine().PackSave().substr(160 + 5, 1), " ");
   EXPECT_EQ(h.pass().slideKey, lib::kKeyDel);
 }
 
