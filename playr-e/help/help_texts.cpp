@@ -14,12 +14,12 @@ using shell::JoinHelpText;
 
 // ---- topic 2, Puzzle Description ---------------------------------------------------------
 
-// The puzzles hold as many letters as their author placed, so no letter count is promised.
+// Every puzzle is laid out this way, and its computer's words use all 58 letters.
 constexpr HelpPageText kDescription07[] = {
     "In a Drop Lines puzzle, the object is to\n"
-    "form words from the letters spread over an\n"
-    "11 by 11 grid, and to use as many of those\n"
-    "letters as you can.\n"
+    "form words from the 58 letters spread over\n"
+    "an 11 by 11 grid, and to use as many of the\n"
+    "58 letters as possible.\n"
     "\n"
     "The puzzle shows the grid of 11 rows of 11\n"
     "boxes, a place to enter a word for each\n"
@@ -30,9 +30,9 @@ constexpr HelpPageText kDescription07[] = {
     "of all points is shown at the bottom right\n"
     "of the puzzle box.\n"
     "\n"
-    "The first row is full of letters. Below it\n"
-    "some squares hold letters, some are empty,\n"
-    "and grey boxes form blocks in some columns.\n",
+    "After the second row, every other square\n"
+    "holds a letter, with grey boxes forming\n"
+    "blocks in some of the columns.\n",
 };
 
 constexpr HelpPageText kDescription13[] = {
@@ -123,8 +123,8 @@ constexpr HelpPageText kInstructions07[] = {
     "Your words need not match the computer's\n"
     "solution: the choice of words is yours, and\n"
     "many lists of words reach the perfect score\n"
-    "(every letter used and a word on every\n"
-    "line).\n"
+    "of 58 points (every letter used and a word\n"
+    "on every line).\n"
     "\n"
     "Solving starts at the first letter of the\n"
     "first word. The first row is full of\n"
@@ -134,14 +134,14 @@ constexpr HelpPageText kInstructions07[] = {
     "The letters your word uses stay on the\n"
     "line. The others drop to the next line,\n"
     "each into the square just below it, unless\n"
-    "that square holds a grey block or a letter.\n"
+    "that square holds a grey block.\n"
     "\n"
-    "The letters that dropped, with the letters\n"
-    "already on the second line, are the letters\n"
+    "The letters that dropped are the letters\n"
     "for the second word, again in any order.\n"
     "From then on, the letters used on a line\n"
     "stay, and all the others drop to the next\n"
-    "line wherever the square below is empty.\n",
+    "line unless the square below holds a grey\n"
+    "block or already holds a letter.\n",
 
     "Only the letters on a line can form its\n"
     "word, and no letter more often than it\n"
@@ -437,19 +437,19 @@ constexpr HelpTopicVariant kRestart[] = {
     {"", shell::kRestartingPuzzlePages},
 };
 
-// The computer's total depends on the puzzle, so the advice is relative to it.
+// Every puzzle is made from its computer's words, which use all 58 letters.
 constexpr auto kCompleteText07 = JoinHelpText(shell::kCompletingOpening,
                                               "\n"
                                               "The computer fills each line from the top\n"
-                                              "with the words the puzzle was made from,\n"
-                                              "replacing your words. Its total is the\n"
-                                              "score to aim for: a total within four\n"
-                                              "points of it is excellent.\n"
+                                              "with the solution words the puzzle was made\n"
+                                              "from, changing your words that do not\n"
+                                              "match. The computer always scores 58, which\n"
+                                              "is perfect; 54 or more is excellent.\n"
                                               "\n"
-                                              "When the game is over, whether you finish\n"
-                                              "it or the computer does, Page-Up and\n"
-                                              "Page-Down switch between your solution and\n"
-                                              "the computer's.\n");
+                                              "When the puzzle is completed, by you or by\n"
+                                              "the computer, the computer's solution can\n"
+                                              "be seen: Page-Up and Page-Down switch\n"
+                                              "between your solution and the computer's.\n");
 constexpr HelpPageText kComplete07[] = {kCompleteText07.Page()};
 
 constexpr HelpTopicVariant kComplete[] = {

@@ -247,14 +247,14 @@ class HelpInPlayrE : public ::testing::Test {
 
 TEST_F(HelpInPlayrE, DropLinesComesBackAsItWasWithFontAAndItsAdvance) {
   Lay("07");
-  ASSERT_EQ(Run("07", "w a l").status, 3);
+  ASSERT_EQ(Run("07", "c l o").status, 3);
   const Screen puzzle = Shot();
 
   // Keys run out inside the window: the text panel covers the board.
-  ASSERT_EQ(Run("07", "w a l F1 Down Down PgDn").status, 3);
+  ASSERT_EQ(Run("07", "c l o F1 Down Down PgDn").status, 3);
   EXPECT_EQ(platform::machine().Pixel(600, 480), 10);
 
-  for (const char* keys : {"w a l F1 Down Down PgDn PgDn PgUp F1", "w a l A-H Esc", "w a l F10 Enter Up F1"}) {
+  for (const char* keys : {"c l o F1 Down Down PgDn PgDn PgUp F1", "c l o A-H Esc", "c l o F10 Enter Up F1"}) {
     ASSERT_EQ(Run("07", keys).status, 3) << keys;
     EXPECT_TRUE(Shot() == puzzle) << keys;
     EXPECT_EQ(lib::GfxGetState().fontRows, 14) << keys;

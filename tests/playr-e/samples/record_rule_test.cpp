@@ -74,8 +74,8 @@ TEST(PlayrERecordRule, WhatIsOnlyShownMayChangeAsItIsShown) {
     std::size_t at;
     char c;
   } shown[] = {
-      {"a block made an empty square", "07", "073DROP1.PUZ", 12, '\xB0'},
-      {"a block made a blank", "07", "073DROP1.PUZ", 12, ' '},
+      {"a block made an empty square", "07", "073DROP1.PUZ", 16, '\xB0'},
+      {"a block made a blank", "07", "073DROP1.PUZ", 16, ' '},
       {"a given square left open", "13", "133GRID1.PUZ", 82, ' '},
       {"a middle left blank", "20", "203LIKE1.PUZ", 15, ' '},
       {"a middle left blank", "21", "213OPPS1.PUZ", 15, ' '},

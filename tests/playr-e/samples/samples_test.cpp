@@ -1,14 +1,17 @@
-// Every sample of PLAYR-E's types loads, and Complete ends it in the loop (Drop Lines: every
-// computer word fits its line).
+// Every sample of PLAYR-E's types loads, and Complete ends it in the loop; every Drop Lines
+// sample keeps what the help promises (58 letters in its layout, the computer's game losing
+// none of them and scoring 58).
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "lib/keyboard.h"
-#include "playr-e/drop_lines/drop_lines_record.h"
-#include "playr-e/drop_lines/drop_lines_rules.h"
 #include "playr-e/program_e.h"
 #include "shell/frame/program_frame.h"
 #include "support/engine_harness.h"
 #include "support/sample_puzzles.h"
+#include "tools/samples/drop_lines_promises.h"
 
 namespace playre_test {
 namespace {
@@ -36,15 +39,14 @@ TEST(PlayrESamples, EveryTypeHasSamplesThatCompleteToTheEnd) {
       EXPECT_EQ(h.engine().BrokenInvariant(), "") << sample.name;
     }
   }
-  for (const auto& sample : playra_test::SamplePuzzlesOf("07")) {
-    playre::DropLines g;
-    playre::ParsePuzzle07(sample.record, g);
-    for (int line = 1; line <= 11; ++line) {
-      bool complete = false;
-      const std::string matched = playre::MatchWordLetters(g, line, g.computerWords[static_cast<std::size_t>(line)], complete);
-      EXPECT_TRUE(complete) << sample.name << " line " << line;
-      playre::DropLeftoverLetters(g, line, matched);
-    }
+}
+
+TEST(PlayrESamples, EveryDropLinesSampleKeepsThePromisesOfItsHelp) {
+  const auto shipped = playra_test::SamplePuzzlesOf("07");
+  ASSERT_FALSE(shipped.empty());
+  for (const auto& sample : shipped) {
+    EXPECT_EQ(samples::BrokenDropLinesPromises(sample.record), std::vector<std::string>{})
+        << sample.name;
   }
 }
 
