@@ -88,8 +88,8 @@ bool ParseLoneTiles(const std::string& record, LoneTiles& g) {
   const int squares = g.Squares();
   std::string layout = shell::RecordField(record, kGridAt05, squares);
   for (char& c : layout) {
-    if (c == '\xF9') c = ' ';
-    if (c == '\xDB') c = kShaded05;
+    if (c == kStoredFree05) c = ' ';
+    if (c == kStoredShaded05) c = kShaded05;
   }
   g.solution = Rows(layout, g.n);
   std::string values = shell::RecordField(record, kValuesAt05, squares);

@@ -21,6 +21,12 @@ inline constexpr int kWordWidth05 = 12;
 inline constexpr int kDrawSize05 = 7;
 
 inline constexpr char kShaded05 = '0';
+// How the record's finished grid stores a square no letter is laid on, and a shaded square.
+inline constexpr char kStoredFree05 = '\xF9';
+inline constexpr char kStoredShaded05 = '\xDB';
+
+// A square of a grid row (" " empty, kShaded05 shaded) that holds a letter.
+inline bool HoldsLetter05(char c) { return c != ' ' && c != kShaded05; }
 inline constexpr int kStatusWaiting05 = 6;  // not drawn yet (also its colour: black)
 inline constexpr int kStatusDrawn05 = 7;    // drawn (grey)
 

@@ -17,8 +17,6 @@ using shell::board::Grid;
 
 Grid GridOf(const LoneTiles& g) { return Grid{g.n, g.n}; }
 
-bool HoldsLetter(char c) { return c != ' ' && c != kShaded05; }
-
 bool IsBlankText(std::string_view text) { return StrIsBlank(text) != 0; }
 
 // The square beside another in one of four directions, or 0 outside the grid.
@@ -44,7 +42,7 @@ bool ReturnToDraw(std::string& draw, char letter) {
 }
 
 bool PlacedThisTurn(const LoneTiles& g, int square) {
-  return g.At(g.turnStart, square) == ' ' && HoldsLetter(g.At(g.grid, square));
+  return g.At(g.turnStart, square) == ' ' && HoldsLetter05(g.At(g.grid, square));
 }
 
 }  // namespace
@@ -183,11 +181,11 @@ void ScoreCrossWords05(const LoneTiles& g, int square, CrossScore05& score) {
     const int next = Beside(g, square, side.dr, side.dc);
     if (next == 0) continue;
     if (g.At(g.grid, next) != ' ') score.touches = true;
-    if (!HoldsLetter(g.At(g.turnStart, next))) continue;
+    if (!HoldsLetter05(g.At(g.turnStart, next))) continue;
     score.cross = side.cross;
     if (side.cross == score.direction) continue;
     score.total += g.Value(square);
-    for (int t = next; t != 0 && HoldsLetter(g.At(g.grid, t)); t = Beside(g, t, side.dr, side.dc)) {
+    for (int t = next; t != 0 && HoldsLetter05(g.At(g.grid, t)); t = Beside(g, t, side.dr, side.dc)) {
       score.total += g.Value(t);
     }
   }
@@ -232,7 +230,7 @@ Placement05 CheckPlacement05(const LoneTiles& g) {
     const int s = placed.front();
     const auto letterAt = [&](int dr, int dc) {
       const int t = Beside(g, s, dr, dc);
-      return t != 0 && HoldsLetter(g.At(g.grid, t));
+      return t != 0 && HoldsLetter05(g.At(g.grid, t));
     };
     if (letterAt(0, -1) || letterAt(0, 1)) score.direction = 'R';
     else if (letterAt(-1, 0) || letterAt(1, 0)) score.direction = 'C';
@@ -252,9 +250,9 @@ Placement05 CheckPlacement05(const LoneTiles& g) {
   const int dr = score.direction == 'C' ? 1 : 0;
   const int dc = score.direction == 'R' ? 1 : 0;
   int start = placed.front();
-  for (int t = Beside(g, start, -dr, -dc); t != 0 && HoldsLetter(g.At(g.grid, t)); t = Beside(g, t, -dr, -dc)) start = t;
+  for (int t = Beside(g, start, -dr, -dc); t != 0 && HoldsLetter05(g.At(g.grid, t)); t = Beside(g, t, -dr, -dc)) start = t;
   int end = placed.back();
-  for (int t = Beside(g, end, dr, dc); t != 0 && HoldsLetter(g.At(g.grid, t)); t = Beside(g, t, dr, dc)) end = t;
+  for (int t = Beside(g, end, dr, dc); t != 0 && HoldsLetter05(g.At(g.grid, t)); t = Beside(g, t, dr, dc)) end = t;
   for (int t = start;; t = Beside(g, t, dr, dc)) {
     if (g.At(g.grid, t) == ' ') {
       result.refusal = Refusal05::kIsSpace;

@@ -46,12 +46,7 @@ bool BeginsWithEntry(const std::string& r, bool digits) {
 }
 
 std::string GridForm(const std::string& listed, bool digits) {
-  if (digits) return listed;
-  std::string form;
-  for (char c : listed) {
-    if (c >= 'A' && c <= 'Z') form += c;
-  }
-  return form;
+  return digits ? listed : shell::KeyedCharacters(listed, shell::kLetterKeys);
 }
 
 // A run whose length the one-digit field cannot hold (a word of ten) is stored as 0: its

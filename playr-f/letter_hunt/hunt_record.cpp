@@ -30,14 +30,6 @@ int RecordSizeOf(std::string_view typeCode) {
   return typeCode == "27" ? kRecordSize27 : kRecordSize14;
 }
 
-std::string LettersOnly(std::string_view word) {
-  std::string letters;
-  for (char c : word) {
-    if (shell::KeyEnters(shell::kLetterKeys, c)) letters += c;
-  }
-  return letters;
-}
-
 bool SplitHunt(std::string_view typeCode, const std::string& record, HuntPuzzle& p) {
   p = HuntPuzzle{};
   p.shape = typeCode == "25" ? HuntShape::kWrap
@@ -80,7 +72,7 @@ bool SplitHunt(std::string_view typeCode, const std::string& record, HuntPuzzle&
   // digit, a small letter, punctuation, a byte above 127) is shown and passed over. A word
   // without one of those letters has nothing to mark.
   for (const std::string& word : p.real) {
-    if (LettersOnly(word).empty()) return false;
+    if (shell::KeyedCharacters(word, shell::kLetterKeys).empty()) return false;
   }
   return true;
 }

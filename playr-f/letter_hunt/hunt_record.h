@@ -74,9 +74,6 @@ HuntProgress ProgressFromSave(const HuntPuzzle& puzzle, const std::string& save)
 // Record 2 as Save writes it.
 std::string PackHuntSave(const HuntPuzzle& puzzle, const HuntProgress& progress);
 
-// The letters A to Z of a listed word (every other character dropped).
-std::string LettersOnly(std::string_view word);
-
 // The word start cell of word `index` (1-based) as (row, column); 0 where the field holds none.
 struct RowCol {
   int row = 0;

@@ -5,6 +5,7 @@
 
 #include "lib/keyboard.h"
 #include "shell/board/key_moves.h"
+#include "shell/stored/square_keys.h"
 
 namespace playrf {
 
@@ -133,7 +134,7 @@ int MatchWord(const HuntPuzzle& p, const std::vector<int>& status, const std::st
   const std::string reversed(letters.rbegin(), letters.rend());
   int foundBefore = 0;
   for (int i = 1; i <= p.WordCount(); ++i) {
-    const std::string word = LettersOnly(p.real[i - 1]);
+    const std::string word = shell::KeyedCharacters(p.real[i - 1], shell::kLetterKeys);
     if (word != letters && word != reversed) continue;
     // Equal words, or one the other backwards: the one not found yet is credited.
     if (status[i - 1] != kStatusFound) return i;

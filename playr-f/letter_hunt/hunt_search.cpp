@@ -4,6 +4,7 @@
 #include <array>
 
 #include "playr-f/letter_hunt/hunt_rules.h"
+#include "shell/stored/square_keys.h"
 
 namespace playrf {
 
@@ -43,7 +44,9 @@ int Reach(const HuntPuzzle& p, const std::string& word, RowCol from, int directi
 
 }  // namespace
 
-std::string SearchWord(const HuntPuzzle& p, int index) { return LettersOnly(p.real[index - 1]); }
+std::string SearchWord(const HuntPuzzle& p, int index) {
+  return shell::KeyedCharacters(p.real[index - 1], shell::kLetterKeys);
+}
 
 std::optional<HuntPath> StraightPath(const HuntPuzzle& p, const std::string& word, RowCol start,
                                      bool wrap) {

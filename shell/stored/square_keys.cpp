@@ -5,6 +5,14 @@
 
 namespace shell {
 
+std::string KeyedCharacters(std::string_view text, SquareKeys keys) {
+  std::string typed;
+  for (char c : text) {
+    if (KeyEnters(keys, c)) typed += c;
+  }
+  return typed;
+}
+
 bool SquaresTakeKeys(std::string_view answers, SquareKeys keys) {
   for (char c : answers) {
     if (!KeyEnters(keys, c)) return false;

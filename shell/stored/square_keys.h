@@ -3,6 +3,7 @@
 // yet Complete would fill it in.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace shell {
@@ -20,6 +21,10 @@ inline constexpr SquareKeys kDigitKeys{'0', '9'};
 // True when a key of `keys` enters `code`: a character of a record, or a key code as read (the
 // negative codes of the extended keys and the bytes above 127 enter nothing).
 constexpr bool KeyEnters(SquareKeys keys, int code) { return code >= keys.first && code <= keys.last; }
+
+// The characters of `text` that a key of `keys` enters, in order: what a player types of a listed
+// word (its letters without the blanks, hyphens and the like it is shown with).
+std::string KeyedCharacters(std::string_view text, SquareKeys keys);
 
 // True when every square to fill holds what a key of `keys` enters. `answers` holds the answers
 // of the squares the player fills, in any order; the caller leaves out what the player never

@@ -13,8 +13,6 @@ namespace {
 using playre::DropLines;
 using playre::kLines07;
 
-bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
-
 std::string LineName(int line) { return "line " + std::to_string(line); }
 
 const std::string& Row(const playre::Lines07& rows, int line) {
@@ -24,20 +22,20 @@ const std::string& Row(const playre::Lines07& rows, int line) {
 void CheckLayout(const DropLines& game, std::vector<std::string>& broken) {
   int letters = 0;
   for (int line = 1; line <= kLines07; ++line) {
-    for (char c : Row(game.puzzleRows, line)) letters += IsLetter(c) ? 1 : 0;
+    for (char c : Row(game.puzzleRows, line)) letters += playre::IsCapital(c) ? 1 : 0;
   }
   if (letters != kDropLinesLetters) {
     broken.push_back(std::to_string(letters) + " letters on the grid, not " +
                      std::to_string(kDropLinesLetters));
   }
   for (char c : Row(game.puzzleRows, 1)) {
-    if (!IsLetter(c)) {
+    if (!playre::IsCapital(c)) {
       broken.push_back("line 1 is not full of letters");
       break;
     }
   }
   for (char c : Row(game.puzzleRows, 2)) {
-    if (IsLetter(c)) {
+    if (playre::IsCapital(c)) {
       broken.push_back("line 2 holds a letter of its own");
       break;
     }
@@ -48,7 +46,7 @@ void CheckLayout(const DropLines& game, std::vector<std::string>& broken) {
     const std::string& row = Row(game.puzzleRows, line);
     bool onParity[2] = {false, false};
     for (std::size_t j = 0; j < row.size(); ++j) {
-      if (IsLetter(row[j])) onParity[j % 2] = true;
+      if (playre::IsCapital(row[j])) onParity[j % 2] = true;
     }
     if (!onParity[0] && !onParity[1]) {
       broken.push_back(LineName(line) + " holds no letter");
@@ -60,7 +58,7 @@ void CheckLayout(const DropLines& game, std::vector<std::string>& broken) {
     }
     const std::size_t parity = onParity[0] ? 0 : 1;
     for (std::size_t j = parity; j < row.size(); j += 2) {
-      if (!IsLetter(row[j]) && row[j] != playre::kBlock07) {
+      if (!playre::IsCapital(row[j]) && row[j] != playre::kBlock07) {
         broken.push_back(LineName(line) + " leaves a square of its pattern empty");
         break;
       }
@@ -100,7 +98,7 @@ void CheckComputerGame(DropLines game, std::vector<std::string>& broken) {
     // A letter the word left that is still on its line could not drop: it is lost.
     int lost = 0;
     for (std::size_t j = 0; j < matched.size(); ++j) {
-      lost += IsLetter(matched[j]) && game.workRows[k][j] == matched[j] ? 1 : 0;
+      lost += playre::IsCapital(matched[j]) && game.workRows[k][j] == matched[j] ? 1 : 0;
     }
     if (lost > 0) {
       broken.push_back(LineName(line) + " loses " + std::to_string(lost) +

@@ -5,6 +5,7 @@
 
 #include "playr-d/fit_in_letters/letters_record.h"
 #include "shell/stored/record_fields.h"
+#include "shell/stored/square_keys.h"
 
 namespace samples {
 
@@ -14,49 +15,13 @@ int Cols(const std::vector<std::string>& grid) {
   return grid.empty() ? 0 : static_cast<int>(grid.front().size());
 }
 
-// Rows and columns from 0; beyond a short row there is no box.
-char At(const std::vector<std::string>& grid, int r, int c) {
-  const std::string& row = grid[static_cast<std::size_t>(r)];
-  return static_cast<std::size_t>(c) < row.size() ? row[static_cast<std::size_t>(c)]
-                                                  : playrd::kBlocked19;
-}
-
-// The runs along `lines` lines of `length` cells; `place` gives the 0-based row and column of
-// place i of line l.
-template <typename Place>
-void CollectRuns(const std::vector<std::string>& grid, bool across, int lines, int length,
-                 Place place, std::vector<FitInLettersRun>& runs) {
-  const int cols = Cols(grid);
-  for (int l = 0; l < lines; ++l) {
-    FitInLettersRun run;
-    run.across = across;
-    for (int i = 0; i <= length; ++i) {
-      const auto [r, c] = place(l, i);
-      if (i < length && At(grid, r, c) != playrd::kBlocked19) {
-        run.cells.push_back(r * cols + c + 1);
-        run.word += At(grid, r, c);
-        continue;
-      }
-      if (run.cells.size() >= 2) runs.push_back(run);
-      run.cells.clear();
-      run.word.clear();
-    }
-  }
-}
+bool HoldsLetter19(char c) { return c != playrd::kBlocked19; }
 
 std::string Where(int cell, int cols) {
   return "row " + std::to_string((cell - 1) / cols + 1) + ", column " +
          std::to_string((cell - 1) % cols + 1);
 }
 
-// A listed word as the grid spells it: blanks, hyphens and the like are left out.
-std::string GridForm(const std::string& word) {
-  std::string form;
-  for (char c : word) {
-    if (c >= 'A' && c <= 'Z') form += c;
-  }
-  return form;
-}
 
 }  // namespace
 
@@ -66,19 +31,14 @@ std::vector<std::string> FitInLettersGrid(const std::vector<std::string>& readab
   return grid;
 }
 
-std::vector<FitInLettersRun> FitInLettersRuns(const std::vector<std::string>& grid) {
-  std::vector<FitInLettersRun> runs;
-  const int rows = static_cast<int>(grid.size());
-  const int cols = Cols(grid);
-  CollectRuns(grid, true, rows, cols, [](int l, int i) { return std::pair{l, i}; }, runs);
-  CollectRuns(grid, false, cols, rows, [](int l, int i) { return std::pair{i, l}; }, runs);
-  return runs;
+std::vector<GridRun> FitInLettersRuns(const std::vector<std::string>& grid) {
+  return GridRuns(grid, &HoldsLetter19);
 }
 
 std::vector<int> FitInLettersCrossings(const std::vector<std::string>& grid) {
   std::set<int> across;
   std::set<int> both;
-  for (const FitInLettersRun& run : FitInLettersRuns(grid)) {
+  for (const GridRun& run : FitInLettersRuns(grid)) {
     for (int cell : run.cells) {
       if (run.across) {
         across.insert(cell);
@@ -129,9 +89,9 @@ std::vector<std::string> BrokenFitInLettersPromises(const std::string& record,
     return broken;
   }
   std::set<std::string> known;
-  for (const std::string& w : words) known.insert(GridForm(w));
+  for (const std::string& w : words) known.insert(shell::KeyedCharacters(w, shell::kLetterKeys));  // ICE AGE is ICEAGE
   const int cols = p.grid.cols;
-  for (const FitInLettersRun& run : FitInLettersRuns(p.solution)) {
+  for (const GridRun& run : FitInLettersRuns(p.solution)) {
     if (known.count(run.word) == 0) {
       broken.push_back(std::string(run.across ? "across " : "down ") + run.word + " at " +
                        Where(run.cells.front(), cols) + " is no word of the puzzle");

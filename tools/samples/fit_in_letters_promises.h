@@ -6,21 +6,16 @@
 #include <string>
 #include <vector>
 
-namespace samples {
+#include "tools/samples/grid_runs.h"
 
-// A run of two or more boxes: its cells (1-based, row by row) in reading order and what it spells.
-struct FitInLettersRun {
-  bool across = true;
-  std::vector<int> cells;
-  std::string word;
-};
+namespace samples {
 
 // Readable grid rows ('#' where there is no box) as a record holds them (0xF9 there).
 std::vector<std::string> FitInLettersGrid(const std::vector<std::string>& readable);
 
 // The runs of a grid of equal rows (0xF9 where there is no box): across row by row, then down
 // column by column.
-std::vector<FitInLettersRun> FitInLettersRuns(const std::vector<std::string>& grid);
+std::vector<GridRun> FitInLettersRuns(const std::vector<std::string>& grid);
 
 // The cells that stand in both an across and a down run, in cell order.
 std::vector<int> FitInLettersCrossings(const std::vector<std::string>& grid);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string_view>
 
+#include "lib/strings.h"
 #include "playr-c/lone_tiles/lone_tiles_record.h"
 #include "playr-c/lone_tiles/lone_tiles_rules.h"
 
@@ -12,14 +12,6 @@ namespace samples {
 namespace {
 
 using playrc::LoneTiles;
-
-bool HoldsLetter(char c) { return c != ' ' && c != playrc::kShaded05; }
-
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 const char* RefusalName(playrc::Refusal05 refusal) {
   switch (refusal) {
@@ -39,11 +31,19 @@ std::vector<std::string> Sorted(std::vector<std::string> words) {
   return words;
 }
 
-// What the runs on the board break against the words played so far: a run that is no word
-// played, or a word played that no longer stands whole; empty when they are the same.
-std::string RunFault(const LoneTiles& g, std::vector<std::string> played) {
+bool ParsedWhole(const std::string& record, LoneTiles& g) {
+  return record.size() == static_cast<std::size_t>(playrc::kRecordSize05) && playrc::ParseLoneTiles(record, g);
+}
+
+}  // namespace
+
+std::vector<GridRun> LoneTilesRuns(const std::vector<std::string>& rows) {
+  return GridRuns(rows, &playrc::HoldsLetter05);
+}
+
+std::string LoneTilesRunFault(const std::vector<std::string>& rows, std::vector<std::string> played) {
   std::vector<std::string> standing;
-  for (const LoneTilesRun& run : LoneTilesRuns(g.grid)) standing.push_back(run.word);
+  for (const GridRun& run : LoneTilesRuns(rows)) standing.push_back(run.word);
   standing = Sorted(standing);
   played = Sorted(played);
   if (standing == played) return {};
@@ -55,35 +55,6 @@ std::string RunFault(const LoneTiles& g, std::vector<std::string> played) {
   return played.front() + " no longer stands whole on the board";
 }
 
-bool ParsedWhole(const std::string& record, LoneTiles& g) {
-  return record.size() == static_cast<std::size_t>(playrc::kRecordSize05) && playrc::ParseLoneTiles(record, g);
-}
-
-}  // namespace
-
-std::vector<LoneTilesRun> LoneTilesRuns(const std::vector<std::string>& rows) {
-  const int n = static_cast<int>(rows.size());
-  std::vector<LoneTilesRun> runs;
-  for (const bool across : {true, false}) {
-    for (int line = 0; line < n; ++line) {
-      LoneTilesRun run;
-      for (int k = 0; k <= n; ++k) {
-        const int r = across ? line : k;
-        const int c = across ? k : line;
-        const char at = k < n ? rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] : ' ';
-        if (HoldsLetter(at)) {
-          run.word += at;
-          run.squares.push_back(r * n + c + 1);
-          continue;
-        }
-        if (run.word.size() >= 2) runs.push_back(run);
-        run = LoneTilesRun{};
-      }
-    }
-  }
-  return runs;
-}
-
 LoneTilesReplay ReplayLoneTilesGame(const std::string& record) {
   LoneTilesReplay replay;
   LoneTiles g;
@@ -91,19 +62,19 @@ LoneTilesReplay ReplayLoneTilesGame(const std::string& record) {
     replay.fault = "the engine refuses the record";
     return replay;
   }
-  const std::vector<LoneTilesRun> finished = LoneTilesRuns(g.solution);
+  const std::vector<GridRun> finished = LoneTilesRuns(g.solution);
   std::vector<std::string> played;
   for (int t = 1; t <= g.turnCount; ++t) {
     LoneTilesTurn turn;
-    turn.word = Trimmed(g.computerWords[static_cast<std::size_t>(t - 1)]);
+    turn.word = lib::StrTrimAlias(g.computerWords[static_cast<std::size_t>(t - 1)]);
     const std::string at = "turn " + std::to_string(t) + " (" + turn.word + "): ";
     const auto run = std::find_if(finished.begin(), finished.end(),
-                                  [&](const LoneTilesRun& r) { return r.word == turn.word; });
+                                  [&](const GridRun& r) { return r.word == turn.word; });
     if (run == finished.end()) {
       replay.fault = at + "no run of the finished grid spells it";
       return replay;
     }
-    for (int s : run->squares) {
+    for (int s : run->cells) {
       if (g.At(g.grid, s) != ' ') continue;
       turn.squares.push_back(s);
       turn.letters += g.At(g.solution, s);
@@ -141,7 +112,7 @@ LoneTilesReplay ReplayLoneTilesGame(const std::string& record) {
     replay.turns.push_back(turn);
     replay.score = g.score;
     played.push_back(turn.word);
-    if (const std::string fault = RunFault(g, played); !fault.empty()) {
+    if (const std::string fault = LoneTilesRunFault(g.grid, played); !fault.empty()) {
       replay.fault = at + fault;
       return replay;
     }
@@ -163,7 +134,7 @@ std::vector<std::string> BrokenLoneTilesPromises(const std::string& record) {
                      std::to_string(kLoneTilesLeastTurns) + " turns");
   }
   std::vector<std::string> words;
-  for (const std::string& word : g.computerWords) words.push_back(Trimmed(word));
+  for (const std::string& word : g.computerWords) words.push_back(lib::StrTrimAlias(word));
   words = Sorted(words);
   for (auto twice = std::adjacent_find(words.begin(), words.end()); twice != words.end();
        twice = std::adjacent_find(twice + 1, words.end())) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/samples/grid_runs.h"
+
 namespace samples {
 
 inline constexpr int kLoneTilesLeastTurns = 15;
@@ -28,15 +30,13 @@ struct LoneTilesReplay {
   std::string fault;
 };
 
-// A run of two or more letters on a grid, across or down: its squares in reading order.
-struct LoneTilesRun {
-  std::string word;
-  std::vector<int> squares;
-};
-
 // The runs of grid rows in the engine's form (" " empty, "0" shaded): across row by row, then
 // down column by column.
-std::vector<LoneTilesRun> LoneTilesRuns(const std::vector<std::string>& rows);
+std::vector<GridRun> LoneTilesRuns(const std::vector<std::string>& rows);
+
+// What the runs of a grid break against the words played so far: a run that is no word played,
+// or a word played that no longer stands whole; empty when they are the same.
+std::string LoneTilesRunFault(const std::vector<std::string>& rows, std::vector<std::string> played);
 
 // Plays the computer's words in their order through the engine's placing, placement check,
 // draw and end checks: each turn lays the empty squares of the word's run on the finished grid,

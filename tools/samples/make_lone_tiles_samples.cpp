@@ -85,8 +85,6 @@ const Board kBoards[] = {
 
 constexpr int kNodesPerTry = 2000;
 constexpr int kTries = 200;
-constexpr char kFree = '\xF9';
-constexpr char kShadedByte = '\xDB';
 
 // std::shuffle and the distributions differ between libraries; this is the same everywhere.
 template <typename T>
@@ -118,7 +116,7 @@ std::string RecordOf(const Board& b, const std::string& letters, const std::vect
       const bool start = r + 1 == b.startRow && c + 1 == b.startCol;
       record[playrc::kValuesAt05 + square] = static_cast<char>(ValueOf(cell) + (start ? 10 : 0));
       const char laid = solution.empty() ? ' ' : solution[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-      record[playrc::kGridAt05 + square] = cell == '#' ? kShadedByte : laid == ' ' ? kFree : laid;
+      record[playrc::kGridAt05 + square] = cell == '#' ? playrc::kStoredShaded05 : laid == ' ' ? playrc::kStoredFree05 : laid;
     }
   }
   for (std::size_t t = 0; t < words.size(); ++t) {
@@ -126,8 +124,6 @@ std::string RecordOf(const Board& b, const std::string& letters, const std::vect
   }
   return record;
 }
-
-bool HoldsLetter(char c) { return c != ' ' && c != playrc::kShaded05; }
 
 // A word on a line of squares; only its empty squares are laid.
 struct Move {
@@ -205,13 +201,9 @@ class GameSearch {
   }
 
   bool RunsAreWordsPlayed(const LoneTiles& g, const std::string& word) const {
-    std::vector<std::string> runs;
-    for (const samples::LoneTilesRun& run : samples::LoneTilesRuns(g.grid)) runs.push_back(run.word);
     std::vector<std::string> played = played_;
     played.push_back(word);
-    std::sort(runs.begin(), runs.end());
-    std::sort(played.begin(), played.end());
-    return runs == played;
+    return samples::LoneTilesRunFault(g.grid, std::move(played)).empty();
   }
 
   // The words that fit a line of the board: on free squares, agreeing with the letters there,
@@ -229,7 +221,7 @@ class GameSearch {
     }
     for (int s = 1; s <= g.Squares(); ++s) {
       const char letter = g.At(g.grid, s);
-      if (!HoldsLetter(letter)) continue;
+      if (!playrc::HoldsLetter05(letter)) continue;
       for (const auto& [word, offset] : byLetter_[static_cast<std::size_t>(letter - 'A')]) {
         if (std::find(played_.begin(), played_.end(), *word) != played_.end()) continue;
         for (const bool across : {true, false}) AddMove(g, *word, s, offset, across, moves);
@@ -255,7 +247,7 @@ class GameSearch {
     const int c = (through - 1) % n + 1 - dc * offset;
     const auto inside = [n](int row, int col) { return row >= 1 && row <= n && col >= 1 && col <= n; };
     const auto letterAt = [&](int row, int col) {
-      return inside(row, col) && HoldsLetter(g.At(g.grid, (row - 1) * n + col));
+      return inside(row, col) && playrc::HoldsLetter05(g.At(g.grid, (row - 1) * n + col));
     };
     if (!inside(r, c) || !inside(r + dr * (len - 1), c + dc * (len - 1))) return;
     if (letterAt(r - dr, c - dc) || letterAt(r + dr * len, c + dc * len)) return;

@@ -145,10 +145,9 @@ int LoneSquare(const playrc::LoneTiles& g) {
 
 // The free square just after the end of an across word.
 int SquareAfterAnAcrossWord(const playrc::LoneTiles& g) {
-  for (const samples::LoneTilesRun& run : samples::LoneTilesRuns(g.solution)) {
-    const int last = run.squares.back();
-    const bool across = run.squares[1] == run.squares[0] + 1;
-    if (across && last % g.n != 0 && g.At(g.solution, last + 1) == ' ') return last + 1;
+  for (const samples::GridRun& run : samples::LoneTilesRuns(g.solution)) {
+    const int last = run.cells.back();
+    if (run.across && last % g.n != 0 && g.At(g.solution, last + 1) == ' ') return last + 1;
   }
   return 0;
 }

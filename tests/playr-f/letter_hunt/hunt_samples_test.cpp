@@ -8,6 +8,7 @@
 #include "playr-f/letter_hunt/hunt_parse.h"
 #include "playr-f/letter_hunt/hunt_rules.h"
 #include "playr-f/letter_hunt/hunt_search.h"
+#include "shell/stored/square_keys.h"
 #include "support/sample_puzzles.h"
 
 namespace playrf_test {
@@ -31,7 +32,8 @@ TEST(HuntSamples, EveryTypeHasTwoThatLoadAndCanBeCompleted) {
       std::set<std::string> words;
       std::vector<int> status(p.WordCount(), p.NotFoundStatus());
       for (int i = 1; i <= p.WordCount(); ++i) {
-        EXPECT_TRUE(words.insert(LettersOnly(p.real[i - 1])).second) << "words differ";
+        EXPECT_TRUE(words.insert(shell::KeyedCharacters(p.real[i - 1], shell::kLetterKeys)).second)
+            << "words differ";
         const auto cells = GiveWordCells(p, i);
         ASSERT_TRUE(cells.has_value()) << p.real[i - 1];
         MarkList marks;
