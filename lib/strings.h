@@ -1,6 +1,6 @@
 // String and number routines. Strings are byte strings (any byte value, NUL included);
-// positions are 1-based and 0 means not found. The "Alias" routines of the original return a
-// view into their argument; here they return a copy, which every caller may keep.
+// positions are 1-based and 0 means not found. The "Alias" routines return a copy of the part
+// of their argument they name, which every caller may keep.
 // Counts and positions that the routines take "as unsigned" treat a negative value as larger
 // than any length.
 #pragma once

@@ -117,12 +117,34 @@ bool ParseLoneTiles(const std::string& record, LoneTiles& g) {
 
 namespace {
 
-// Every game holds a draw until it ends, and its words fill turns 1, 2, ... in order. A whole
-// file without both (blanks, NULs, a damaged save) holds no game.
+// A word played stays on the grid, read left to right along a row or top to bottom down a
+// column (later turns may lengthen it), and holds two letters or more.
+bool StandsOnGrid(const LoneTiles& g, const std::string& word) {
+  if (word.size() < 2 || !std::all_of(word.begin(), word.end(), IsLetter)) return false;
+  for (int k = 0; k < g.n; ++k) {
+    std::string column;
+    for (const std::string& row : g.grid) column += row[static_cast<std::size_t>(k)];
+    if (g.grid[static_cast<std::size_t>(k)].find(word) != std::string::npos ||
+        column.find(word) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Every game holds a draw until it ends, and its words fill turns 1, 2, ... in order. Each
+// turn played put at least one letter on the grid and left its word there. A whole file
+// without all of this (blanks, NULs, a damaged save, turns the grid does not hold) holds no game.
 bool HoldsAGame(const LoneTiles& g) {
   if (lib::StrIsBlank(g.draw.substr(0, kDrawSize05)) != 0) return false;
   const auto blank = [](const std::string& word) { return lib::StrIsBlank(word) != 0; };
-  return std::all_of(std::find_if(g.words.begin(), g.words.end(), blank), g.words.end(), blank);
+  const auto unplayed = std::find_if(g.words.begin(), g.words.end(), blank);
+  if (!std::all_of(unplayed, g.words.end(), blank)) return false;
+  int letters = 0;
+  for (const std::string& row : g.grid) letters += static_cast<int>(std::count_if(row.begin(), row.end(), HoldsLetter05));
+  if (letters < unplayed - g.words.begin()) return false;
+  return std::all_of(g.words.begin(), unplayed,
+                     [&g](const std::string& word) { return StandsOnGrid(g, Trim(word)); });
 }
 
 }  // namespace

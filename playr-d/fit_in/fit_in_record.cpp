@@ -1,6 +1,8 @@
 #include "playr-d/fit_in/fit_in_record.h"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 #include "lib/strings.h"
 #include "shell/board/text_rows.h"
@@ -85,6 +87,25 @@ bool WordAgreesWithGrid(const FitInPuzzle& p, const WordRecord& w, const std::st
     return w.dir == kAcross ? runs.acrossStart == w.start && runs.acrossLength == w.length
                             : runs.downStart == w.start && runs.downLength == w.length;
   });
+}
+
+// The words that the complete runs of the player's grid spell, a run counted once however many
+// boxes name it.
+std::multiset<std::string> WordsOfCompleteRuns(const FitInPuzzle& p) {
+  std::set<std::tuple<int, int, int>> runs;  // direction, start, length
+  for (int cell = 1; cell <= p.grid.Cells(); ++cell) {
+    if (!p.IsBox(cell)) continue;
+    const CellRuns& r = p.Runs(cell);
+    if (r.acrossStart > 0) runs.insert({kAcross, r.acrossStart, r.acrossLength});
+    if (r.downStart > 0) runs.insert({kDown, r.downStart, r.downLength});
+  }
+  std::multiset<std::string> words;
+  for (const auto& [dir, start, length] : runs) {
+    std::string word;
+    for (int cell : RunCells(p.grid, start, length, dir)) word += p.Player(cell);
+    if (!word.empty() && word.find(' ') == std::string::npos) words.insert(word);
+  }
+  return words;
 }
 
 }  // namespace
@@ -211,10 +232,15 @@ void ApplyFitInSave(const std::string& save, FitInPuzzle& p) {
       p.SetPlayer(cell, holds ? s : ' ');
     }
   }
+  // A word is placed only where the grid holds it: each word saved as placed takes a complete
+  // run that spells it, one run a word. The solved test believes the statuses alone.
+  std::multiset<std::string> spelled = WordsOfCompleteRuns(p);
   for (int n = 1; n <= p.WordCount(); ++n) {
     const int s = lib::StrToInt(shell::SavedField(save, kStatusOffset + 2 * (n - 1), 2));
-    const bool known = s == kWordPlaced || (s >= kWordMatchAcross && s <= kWordOpen);
-    p.status[static_cast<std::size_t>(n - 1)] = known ? s : kWordOpen;
+    const auto run = spelled.find(p.forms[static_cast<std::size_t>(n - 1)]);
+    const bool placed = s == kWordPlaced && run != spelled.end();
+    if (placed) spelled.erase(run);
+    p.status[static_cast<std::size_t>(n - 1)] = placed ? kWordPlaced : kWordOpen;
   }
 }
 

@@ -62,8 +62,9 @@ void ResortWords02(FitInPuzzle& p);
 bool ParseFitIn(const std::string& record, bool digits, FitInPuzzle& p);
 
 // The player's grid and the word statuses from a whole .SAV. A box takes only a character it
-// can hold (an entry character or its solution's); every other byte reads as blank. A status
-// that no word can have reads as open.
+// can hold (an entry character or its solution's); every other byte reads as blank. A word
+// saved as placed stays placed only while a complete across or down run of that grid spells
+// it, a run for each such word (a word listed twice needs two); every other word is open.
 void ApplyFitInSave(const std::string& save, FitInPuzzle& p);
 
 // Record 2 as F2 writes it: the player's rows in slots of 40, " 6" or "15" per word at 2240.

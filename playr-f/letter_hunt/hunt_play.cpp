@@ -6,6 +6,7 @@
 #include "lib/keyboard.h"
 #include "playr-f/letter_hunt/hunt_draw.h"
 #include "playr-f/letter_hunt/hunt_parse.h"
+#include "playr-f/letter_hunt/hunt_saved_finds.h"
 #include "playr-f/letter_hunt/hunt_search.h"
 #include "shell/dialogs/message_box.h"
 #include "shell/frame/message_in_font_a.h"
@@ -38,7 +39,7 @@ class LetterHuntEngine final : public shell::Engine {
     return true;
   }
   void ApplySave(const std::string& save) override {
-    game_.progress = ProgressFromSave(game_.puzzle, save);
+    game_.progress = RestoredProgress(game_.puzzle, save);
   }
   std::string PackSave() const override { return PackHuntSave(game_.puzzle, game_.progress); }
 

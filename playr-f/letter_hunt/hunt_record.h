@@ -68,7 +68,8 @@ HuntProgress FreshProgress(const HuntPuzzle& puzzle);
 
 // Progress from a whole .SAV. Only what a cell or a word can hold is taken: a working-grid cell
 // keeps its grid letter or is blank, a word is found or not, a type-27 word shows its anagram or,
-// once found, its real word. NUL reads as blank.
+// once found, its real word. NUL reads as blank. Whether the board holds the words it calls
+// found is RestoredProgress's check (hunt_saved_finds.h).
 HuntProgress ProgressFromSave(const HuntPuzzle& puzzle, const std::string& save);
 
 // Record 2 as Save writes it.

@@ -16,17 +16,6 @@ constexpr std::array<int, kDirections + 1> kReverse = {0, 5, 6, 8, 7, 1, 2, 4, 3
 
 int Wrapped(int value, int size) { return ((value - 1) % size + size) % size + 1; }
 
-bool Inside(const HuntPuzzle& p, RowCol at) {
-  return at.row >= 1 && at.row <= p.rows && at.col >= 1 && at.col <= p.cols;
-}
-
-// The cell `distance` steps from `from` in the direction; outside the grid unless wrapped.
-RowCol Along(const HuntPuzzle& p, RowCol from, int direction, int distance, bool wrap) {
-  RowCol at{from.row + distance * kRowStep[direction], from.col + distance * kColumnStep[direction]};
-  if (wrap) at = {Wrapped(at.row, p.rows), Wrapped(at.col, p.cols)};
-  return at;
-}
-
 // Letters from..n of the word (1-based) lie `offset`.. cells from `from` in the direction:
 // the reach, i.e. the last letter number that matched in an unbroken run (0 when the first
 // compared letter fails).
@@ -42,7 +31,28 @@ int Reach(const HuntPuzzle& p, const std::string& word, RowCol from, int directi
   return reach;
 }
 
+// True when the n cells from `start` in the direction, wrapping round the edges, are n
+// different cells.
+bool PassesNoCellTwice(const HuntPuzzle& p, RowCol start, int direction, int n) {
+  std::vector<int> cells;
+  for (int k = 0; k < n; ++k) cells.push_back(CellNumber(p, Along(p, start, direction, k, true)));
+  std::sort(cells.begin(), cells.end());
+  return std::adjacent_find(cells.begin(), cells.end()) == cells.end();
+}
+
 }  // namespace
+
+bool Inside(const HuntPuzzle& p, RowCol at) {
+  return at.row >= 1 && at.row <= p.rows && at.col >= 1 && at.col <= p.cols;
+}
+
+RowCol Along(const HuntPuzzle& p, RowCol from, int direction, int distance, bool wrap) {
+  RowCol at{from.row + distance * kRowStep[direction], from.col + distance * kColumnStep[direction]};
+  if (wrap) at = {Wrapped(at.row, p.rows), Wrapped(at.col, p.cols)};
+  return at;
+}
+
+int CellNumber(const HuntPuzzle& p, RowCol at) { return (at.row - 1) * p.cols + at.col; }
 
 std::string SearchWord(const HuntPuzzle& p, int index) {
   return shell::KeyedCharacters(p.real[index - 1], shell::kLetterKeys);
@@ -53,7 +63,12 @@ std::optional<HuntPath> StraightPath(const HuntPuzzle& p, const std::string& wor
   const int n = static_cast<int>(word.size());
   if (n == 0 || !Inside(p, start)) return std::nullopt;
   for (int d = 1; d <= kDirections; ++d) {
-    if (n == 1 || Reach(p, word, start, d, 2, 1, wrap) == n) return HuntPath{d, n, 0, 0};
+    if (n == 1) return HuntPath{d, n, 0, 0};
+    // A hand marks a cell once only: a wrapped path that comes round to a cell again (a word
+    // longer than its row or column) is passed over for a later direction.
+    if (Reach(p, word, start, d, 2, 1, wrap) == n && (!wrap || PassesNoCellTwice(p, start, d, n))) {
+      return HuntPath{d, n, 0, 0};
+    }
   }
   return std::nullopt;
 }
@@ -108,7 +123,7 @@ std::optional<std::vector<int>> GiveWordCells(const HuntPuzzle& p, int index) {
       const int d = k <= path->firstLength ? path->firstDirection : path->secondDirection;
       at = Along(p, at, d, 1, wrap);
     }
-    cells.push_back((at.row - 1) * p.cols + at.col);
+    cells.push_back(CellNumber(p, at));
   }
   return cells;
 }
@@ -116,11 +131,6 @@ std::optional<std::vector<int>> GiveWordCells(const HuntPuzzle& p, int index) {
 bool GiveCredits(const HuntPuzzle& p, const std::vector<int>& status, int index) {
   const std::optional<std::vector<int>> cells = GiveWordCells(p, index);
   if (!cells) return false;
-  // A hand marks a cell once only, so a word whose path comes round to a cell again (a
-  // wraparound word longer than its row or column) could be found by Give alone.
-  std::vector<int> sorted = *cells;
-  std::sort(sorted.begin(), sorted.end());
-  if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) return false;
   MarkList marks;
   for (std::size_t k = 0; k < cells->size(); ++k) marks.slots[k] = (*cells)[k];
   return CheckMarking(p, status, CheckOrder(p.shape, marks), false) == index;

@@ -22,9 +22,18 @@ struct HuntPath {
   bool operator==(const HuntPath&) const = default;
 };
 
+bool Inside(const HuntPuzzle& puzzle, RowCol at);
+
+// The cell `distance` steps from `from` in the direction; outside the grid unless wrapped, when
+// a step off the grid comes back at the opposite edge (modulo, however often it crosses).
+RowCol Along(const HuntPuzzle& puzzle, RowCol from, int direction, int distance, bool wrap);
+
+// The 1-based number of a cell inside the grid.
+int CellNumber(const HuntPuzzle& puzzle, RowCol at);
+
 // The straight search: the lowest direction whose cells 2 to n read letters 2 to n of the word
-// (the start letter is not compared). With wrap, a step off the grid comes back at the opposite
-// edge (modulo, however often it crosses).
+// (the start letter is not compared). With wrap, the path crosses the edges, and a direction
+// whose path comes round to a cell it has passed is no path.
 std::optional<HuntPath> StraightPath(const HuntPuzzle& puzzle, const std::string& word, RowCol start,
                                      bool wrap);
 
@@ -45,8 +54,7 @@ std::optional<std::vector<int>> GiveWordCells(const HuntPuzzle& puzzle, int inde
 std::string SearchWord(const HuntPuzzle& puzzle, int index);
 
 // True when Give Next Word marks word `index` and the word check credits it, `status` holding
-// the words found so far (an equal word earlier in the list must be found first), along cells
-// that a player can mark too: none of them twice.
+// the words found so far (an equal word earlier in the list must be found first).
 bool GiveCredits(const HuntPuzzle& puzzle, const std::vector<int>& status, int index);
 
 // True when every listed word lies where the record puts it: given in list order, as Complete

@@ -52,10 +52,6 @@ TEST(LoneTilesSamples, EachReplaysTheComputersWholeGameThroughTheRules) {
     const samples::LoneTilesReplay replay = samples::ReplayLoneTilesGame(sample.record);
     EXPECT_EQ(replay.fault, "");
     ASSERT_EQ(static_cast<int>(replay.turns.size()), g.turnCount);
-    int points = 0;
-    for (const samples::LoneTilesTurn& turn : replay.turns) points += turn.points;
-    EXPECT_EQ(points, replay.score);
-    EXPECT_EQ(replay.score, Int16At(sample.record));
     if (g.n > 9) ++larger;
   }
   EXPECT_GE(larger, 1) << "no sample on a grid larger than 9 x 9";

@@ -178,16 +178,21 @@ TEST(FitInSave, RoundTripAndWhatABoxCanHold) {
   FitInPuzzle p;
   ASSERT_TRUE(ParseFitIn(playrd_test::Sample("022PLNET.PUZ"), false, p));
   std::string save(11072, ' ');
-  save.replace(0, 6, std::string("PL\0N9T", 6));  // NUL and a digit read as blank
+  save.replace(0, 6, "PLANET");
   save.replace(40, 3, "AXR");                      // nothing in a blocked cell
-  save.replace(2240, 10, " 6994213 6");            // 99 and 42 are no status
+  save.replace(80, 1, std::string(1, '\0'));       // NUL reads as blank
+  save.replace(120, 2, "T9");                      // a digit is no letter of 02
+  save.replace(2240, 10, " 6994213 6");            // 99 and 42 are no status; 13 reads as open
   ApplyFitInSave(save, p);
-  EXPECT_EQ(p.player[0], "PL N T");
+  EXPECT_EQ(p.player[0], "PLANET");
   EXPECT_EQ(p.player[1], "A R   ");
-  EXPECT_EQ(p.status, (std::vector<int>{6, 15, 15, 13, 6}));
+  EXPECT_EQ(p.player[2], "      ");
+  EXPECT_EQ(p.player[3], "T     ");
+  // TO is saved as placed, but its run is not whole: only PLANET stays placed.
+  EXPECT_EQ(p.status, (std::vector<int>{15, 15, 15, 15, 6}));
   const std::string packed = PackFitInSave(p);
-  EXPECT_EQ(packed.substr(0, 6), "PL N T");
-  EXPECT_EQ(packed.substr(2240, 12), " 6151515 6  ");
+  EXPECT_EQ(packed.substr(0, 6), "PLANET");
+  EXPECT_EQ(packed.substr(2240, 12), "15151515 6  ");
   EXPECT_EQ(packed.size(), 11072u);
 }
 

@@ -30,31 +30,28 @@ struct Half {
   std::vector<Words> pairs;
 };
 
+// The two words of every pair, and the two middle words, are synonyms in type 20 and antonyms
+// in type 21.
 struct Sample {
-  const char* relation;  // of the two words of every pair, and of the two middle words
   Half left, right;
 };
 
 const std::map<std::string, Sample> kSamples = {
     {"203LIKE1.PUZ",
-     {"synonyms",
-      {"HUGE", {{"RUSH", "HURRY"}, {"BELOW", "UNDER"}, {"BAG", "SACK"}, {"FINISH", "END"}}},
+     {{"HUGE", {{"RUSH", "HURRY"}, {"BELOW", "UNDER"}, {"BAG", "SACK"}, {"FINISH", "END"}}},
       {"BIG", {{"JOB", "TASK"}, {"SICK", "ILL"}, {"HAPPY", "GLAD"}}}}},
     {"206LIKE2.PUZ",
-     {"synonyms",
-      {"REPLY",
+     {{"REPLY",
        {{"ANGER", "RAGE"}, {"WHOLE", "ENTIRE"}, {"CHOOSE", "PICK"}, {"PUPIL", "STUDENT"},
         {"EASY", "SIMPLE"}}},
       {"ANSWER",
        {{"SOFA", "COUCH"}, {"TIDY", "NEAT"}, {"RAPID", "SWIFT"}, {"BROAD", "WIDE"},
         {"MISTAKE", "ERROR"}, {"CORRECT", "RIGHT"}}}}},
     {"213OPPS1.PUZ",
-     {"antonyms",
-      {"WIN", {{"STRONG", "WEAK"}, {"OUTER", "INNER"}, {"FAR", "NEAR"}}},
+     {{"WIN", {{"STRONG", "WEAK"}, {"OUTER", "INNER"}, {"FAR", "NEAR"}}},
       {"LOSE", {{"FIRST", "LAST"}, {"YOUNG", "OLD"}, {"LESS", "MORE"}, {"FALSE", "TRUE"}}}}},
     {"217OPPS2.PUZ",
-     {"antonyms",
-      {"FRIEND",
+     {{"FRIEND",
        {{"SLOW", "FAST"}, {"POOR", "RICH"}, {"EXPORT", "IMPORT"}, {"LOVE", "HATE"},
         {"ALWAYS", "NEVER"}, {"CLEAN", "DIRTY"}}},
       {"ENEMY",
@@ -75,7 +72,6 @@ TEST(PairsSamples, EachSpellsItsTableAndKeepsEveryPromise) {
     SCOPED_TRACE(s.name);
     const auto table = kSamples.find(s.name);
     ASSERT_NE(table, kSamples.end()) << "no table";
-    EXPECT_STREQ(table->second.relation, s.name.substr(0, 2) == "20" ? "synonyms" : "antonyms");
     playre::Pairs g;
     EXPECT_TRUE(playre::ParsePuzzle20(s.record, g));
     EXPECT_EQ(samples::BrokenPairsPromises(s.record), std::vector<std::string>{});

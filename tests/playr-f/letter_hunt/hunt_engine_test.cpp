@@ -223,6 +223,8 @@ TEST(HuntEngine, CompleteFinishesAListOfEqualAndReversedWords) {
 TEST(HuntEngine, ASaveWithEveryWordFoundEndsByCompleteAlone) {
   std::string save(kRecordSize14, ' ');
   for (int w = 0; w < 5; ++w) save.replace(4740 + 2 * w, 2, " 6");
+  const std::vector<std::string> marked = {"CAT D ", "O   O ", "W   G ", "LION  ", "FISH  "};
+  for (std::size_t r = 0; r < marked.size(); ++r) save.replace(2970 + 59 * r, 6, marked[r]);
   const struct {
     int key;
     const char* script;

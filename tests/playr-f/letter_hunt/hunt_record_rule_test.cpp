@@ -96,29 +96,37 @@ TEST(HuntRecordRule, EveryWordLiesWhereItsStartCellPutsIt) {
 }
 
 // A wraparound word comes back across an edge as often as it needs, but a player marks a cell
-// once only: a word whose path passes a cell twice could be found by Give alone, and is refused.
-// One that crosses an edge twice over cells it has not passed loads.
+// once only: a word whose every path from its start passes a cell twice could be found by Give
+// alone, and is refused. One that crosses an edge twice over cells it has not passed loads, and
+// so does one whose first direction comes round to a cell while a later one does not.
 TEST(HuntRecordRule, AWraparoundWordPassesNoCellTwice) {
-  const struct {
-    std::vector<std::string> grid;
+  struct Word {
     std::string word;
     std::pair<int, int> start;
+  };
+  const struct {
+    std::vector<std::string> grid;
+    std::vector<Word> words;
     bool loads;
   } cases[] = {
-      {{"ABC", "DEF", "GHI"}, "ABCA", {1, 1}, false},  // along row 1, back to its A
-      {{"ABC", "DEF", "GHI"}, "BEHB", {1, 2}, false},  // down column 2, back to its B
-      {{"ABC", "DEF", "GHI"}, "CAB", {1, 3}, true},    // across the edge once
-      {{"ABC", "DEF", "GHI"}, "EIAE", {2, 2}, false},  // down-right round to its start
-      {{"ABC", "DEF"}, "AECDB", {1, 1}, true},         // down-right across the bottom twice, five cells
+      {{"ABC", "DEF", "GHI"}, {{"ABCA", {1, 1}}}, false},  // along row 1, back to its A
+      {{"ABC", "DEF", "GHI"}, {{"BEHB", {1, 2}}}, false},  // down column 2, back to its B
+      {{"ABC", "DEF", "GHI"}, {{"CAB", {1, 3}}}, true},    // across the edge once
+      {{"ABC", "DEF", "GHI"}, {{"EIAE", {2, 2}}}, false},  // down-right round to its start
+      {{"ABC", "DEF"}, {{"AECDB", {1, 1}}}, true},         // down-right across the bottom twice, five cells
+      // TEST reads right round to its T, and down column 1 over four cells; SET down column 3.
+      {{"TES", "EBE", "SKT", "TQV"}, {{"TEST", {1, 1}}, {"SET", {1, 3}}}, true},
   };
   for (const auto& c : cases) {
     HuntDraft d;
     d.type = "25";
     d.grid = c.grid;
-    d.words = {c.word};
-    d.starts = {c.start};
+    for (const Word& w : c.words) {
+      d.words.push_back(w.word);
+      d.starts.push_back(w.start);
+    }
     HuntPuzzle p;
-    EXPECT_EQ(ParseHunt("25", MakeHuntRecord(d), p), c.loads) << c.word;
+    EXPECT_EQ(ParseHunt("25", MakeHuntRecord(d), p), c.loads) << d.words.front();
   }
 }
 

@@ -1,4 +1,4 @@
-// Give Next Word's search as tables: directions, wrap by modulo, the bent search's candidate
+// Give Next Word's search as tables: directions, wrap by modulo over different cells, the bent search's candidate
 // order and its tie-breaks, and the words it cannot mark.
 #include <gtest/gtest.h>
 
@@ -52,15 +52,23 @@ TEST(HuntStraightSearch, RightWinsOverDownWhenBothRead) {
   EXPECT_EQ(StraightPath(p, "SAB", {1, 1}, false)->firstDirection, 1);
 }
 
-TEST(HuntWrapSearch, CrossesAnEdgeAsOftenAsTheWordNeeds) {
-  const HuntPuzzle p = Grid({"AB"}, "25");
-  EXPECT_EQ(StraightPath(p, "ABABA", {1, 1}, true)->firstDirection, 1);
+// A hand marks a cell once only: a direction whose path comes round to a cell it has passed is
+// passed over for the next one that reads the word.
+TEST(HuntWrapSearch, CrossesTheEdgesButComesRoundToNoCellTwice) {
+  EXPECT_EQ(StraightPath(Grid({"AB"}, "25"), "ABABA", {1, 1}, true), std::nullopt);
+
+  // T E S      TEST reads right from the corner, back on its T: down column 1 wins.
+  // E B E
+  // S K T
+  // T Q V
+  const HuntPuzzle test = Grid({"TES", "EBE", "SKT", "TQV"}, "25");
+  EXPECT_EQ(StraightPath(test, "TEST", {1, 1}, true), (HuntPath{2, 4, 0, 0}));
   HuntDraft s;
   s.type = "25";
-  s.grid = {"AB"};
-  s.words = {"ABABA"};
+  s.grid = {"TES", "EBE", "SKT", "TQV"};
+  s.words = {"TEST"};
   s.starts = {{1, 1}};
-  EXPECT_EQ(GiveWordCells(ParsedHunt(s), 1), (std::vector<int>{1, 2, 1, 2, 1}));
+  EXPECT_EQ(GiveWordCells(ParsedHunt(s), 1), (std::vector<int>{1, 4, 7, 10}));
 
   // A diagonal word leaving at a corner comes back at the opposite corner.
   HuntDraft d;
