@@ -289,6 +289,41 @@ TEST(LoneTilesRecord, SaveBytesAndTheDrawComesBack) {
   EXPECT_EQ(back.At(back.grid, 51), ' ');
 }
 
+// A save is a game only when every turn it calls played left its word on its grid, along a row
+// or down a column, and a letter for each turn; else it is damaged and the game starts anew.
+TEST(LoneTilesRecord, ASaveIsTakenOnlyWhenItsGridHoldsTheTurnsItClaims) {
+  const struct {
+    const char* what;
+    std::vector<Letters> grid;
+    std::vector<std::string> words;
+    bool taken;
+  } cases[] = {
+      {"no turn played", {}, {}, true},
+      {"a word across", {{39, 'C'}, {40, 'A'}, {41, 'T'}}, {"CAT"}, true},
+      {"a word down", {{32, 'C'}, {41, 'A'}, {50, 'T'}}, {"CAT"}, true},
+      {"a word lengthened by a later turn", {{39, 'C'}, {40, 'A'}, {41, 'T'}, {42, 'S'}}, {"CAT", "CATS"}, true},
+      {"a word not on the grid", {{39, 'C'}, {40, 'A'}, {41, 'T'}}, {"DOG"}, false},
+      {"a word read backwards", {{39, 'C'}, {40, 'A'}, {41, 'T'}}, {"TAC"}, false},
+      {"a word of one letter", {{39, 'C'}, {40, 'A'}, {41, 'T'}}, {"CAT", "A"}, false},
+      {"a word from the end of a row to the next", {{9, 'A'}, {10, 'T'}}, {"AT"}, false},
+      {"more turns than letters", {{40, 'A'}, {41, 'T'}}, {"AT", "AT", "AT"}, false},
+      {"a word in every field, none on the grid", {}, {"WORD", "WORD", "WORD", "WORD", "WORD"}, false},
+  };
+  const std::string record = Record05("CATSDOGEARTHXYZ", 5);
+  for (const auto& c : cases) {
+    LoneTiles g;
+    ASSERT_TRUE(ParseLoneTiles(record, g));
+    for (const Letters& l : c.grid) g.Put(g.grid, l.square, l.letter);
+    g.turnStart = g.grid;
+    std::copy(c.words.begin(), c.words.end(), g.words.begin());
+    const std::string save = PackLoneTilesSave(g);
+    LoneTiles back;
+    ASSERT_TRUE(ParseLoneTiles(record, back));
+    EXPECT_EQ(ApplyLoneTilesSave(save, back), c.taken) << c.what;
+    EXPECT_EQ(PackLoneTilesSave(back) == save, c.taken) << c.what;
+  }
+}
+
 // A finished game packs the player's final position with a draw that holds letters, so the
 // save reads back as a game and packs the same; also when the letters drawn last are blanks
 // inside the sequence.

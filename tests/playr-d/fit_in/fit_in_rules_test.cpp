@@ -196,6 +196,51 @@ TEST(FitInSave, RoundTripAndWhatABoxCanHold) {
   EXPECT_EQ(packed.size(), 11072u);
 }
 
+// A Fit-In Words record of a 3 x 2 grid, AB / CD / AB, listing AB twice, CD, ACA and BDB.
+std::string TwiceListedRecord() {
+  std::string r(11072, ' ');
+  r.replace(0, 2, "AB");
+  r.replace(40, 2, "CD");
+  r.replace(80, 2, "AB");
+  r.replace(960, 50, "AB        AB        CD        ACA       BDB       ");
+  // length, start cell, row, column, direction
+  r.replace(2240, 45, "2  1 1 11" "2  5 3 11" "2  3 2 11" "3  1 1 12" "3  2 1 22");
+  // across start, down start, across length, down length
+  r.replace(3392, 48, "  1  123" "  1  223" "  3  123" "  3  223" "  5  123" "  5  223");
+  return r;
+}
+
+// A saved "placed" stands only where a whole across or down run of the saved grid spells the
+// word, one run to a word; a word saved open is never placed by the load.
+TEST(FitInSave, APlacedWordNeedsAWholeRunOfItsOwn) {
+  const struct {
+    const char* what;
+    std::string record;
+    std::vector<std::string> rows;
+    std::string statuses;
+    std::vector<int> placed;
+  } cases[] = {
+      {"an empty grid", playrd_test::Sample("022PLNET.PUZ"), {}, " 6 6 6 6 6", {15, 15, 15, 15, 15}},
+      {"PLANET and PAST typed", playrd_test::Sample("022PLNET.PUZ"), {"PLANET", "A", "S", "T"},
+       " 6 6 6 6 6", {15, 15, 15, 6, 6}},
+      {"PLANET typed, saved open", playrd_test::Sample("022PLNET.PUZ"), {"PLANET"}, "1515151515",
+       {15, 15, 15, 15, 15}},
+      {"AB twice in the grid", TwiceListedRecord(), {"AB", "CD", "AB"}, " 6 6 6 6 6", {6, 6, 6, 6, 6}},
+      {"AB once in the grid", TwiceListedRecord(), {"AB", "CD"}, " 6 6 6 6 6", {6, 15, 6, 15, 15}},
+      {"AB once, its second copy saved placed", TwiceListedRecord(), {"", "", "AB"}, "15 6151515",
+       {15, 6, 15, 15, 15}},
+  };
+  for (const auto& c : cases) {
+    FitInPuzzle p;
+    ASSERT_TRUE(ParseFitIn(c.record, false, p)) << c.what;
+    std::string save(11072, ' ');
+    for (std::size_t r = 0; r < c.rows.size(); ++r) save.replace(40 * r, c.rows[r].size(), c.rows[r]);
+    save.replace(2240, c.statuses.size(), c.statuses);
+    ApplyFitInSave(save, p);
+    EXPECT_EQ(p.status, c.placed) << c.what;
+  }
+}
+
 TEST(FitInRecord, RefusesWhatCannotBePlayedAndKeepsRunsInsideTheGrid) {
   const std::string good = playrd_test::Sample("022PLNET.PUZ");
   FitInPuzzle p;

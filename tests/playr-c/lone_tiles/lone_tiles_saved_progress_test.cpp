@@ -1,0 +1,86 @@
+// Lone Tiles: what a saved game may claim, on every shipped sample. The computer's game is
+// played by hand turn by turn; a save whose word fields claim turns that its grid does not hold
+// is damaged, and the puzzle starts anew.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "playr-c/lone_tiles/lone_tiles_record.h"
+#include "playr-c/program_c.h"
+#include "support/sample_puzzles.h"
+#include "support/saved_progress.h"
+#include "tools/samples/lone_tiles_promises.h"
+
+namespace {
+
+using namespace playrc;
+
+// The keys of turns played by hand from a load, where the cursor stands on the start square:
+// Right from free square to free square (shaded ones are slid over, round the grid) to each
+// square of a turn, its letter, and Return after the turn.
+class TurnKeys {
+ public:
+  explicit TurnKeys(const LoneTiles& g) : cursor_(g.startSquare) {
+    for (int s = 1; s <= g.Squares(); ++s) {
+      if (g.Value(s) != 0) free_.push_back(s);
+    }
+  }
+
+  std::string Right() {
+    const auto at = std::find(free_.begin(), free_.end(), cursor_);
+    cursor_ = std::next(at) == free_.end() ? free_.front() : *std::next(at);
+    return "Right ";
+  }
+
+  std::string Turns(const std::vector<samples::LoneTilesTurn>& turns, std::size_t from, std::size_t to) {
+    std::string keys;
+    for (std::size_t t = from; t < to; ++t) {
+      for (std::size_t k = 0; k < turns[t].squares.size(); ++k) {
+        while (cursor_ != turns[t].squares[k]) keys += Right();
+        keys += std::string(1, turns[t].letters[k]) + " ";
+      }
+      keys += "Enter ";
+    }
+    return keys;
+  }
+
+ private:
+  int cursor_;
+  std::vector<int> free_;
+};
+
+TEST(LoneTilesSavedProgress, ATurnIsBelievedOnlyWhereTheGridHoldsIt) {
+  for (const char* type : {"05", "24"}) {
+    const auto samples = playra_test::SamplePuzzlesOf(type);
+    ASSERT_GE(samples.size(), 2u) << type;
+    for (const auto& sample : samples) {
+      LoneTiles g;
+      ASSERT_TRUE(ParseLoneTiles(sample.record, g)) << sample.name;
+      const samples::LoneTilesReplay replay = samples::ReplayLoneTilesGame(sample.record);
+      ASSERT_EQ(replay.fault, "") << sample.name;
+      const std::size_t turns = replay.turns.size();
+      const std::size_t half = turns / 2;
+      TurnKeys move(g);
+      std::string oneMove = move.Right();
+      oneMove += move.Turns(replay.turns, 0, 1);
+      const testsupport::ProgressKeys keys{
+          .firstHalf = TurnKeys(g).Turns(replay.turns, 0, half),
+          .rest = TurnKeys(g).Turns(replay.turns, half, turns),
+          .oneMoveFresh = oneMove,
+          .oneMoveHalf = "",  // a forged save is ignored: the game starts anew
+      };
+      // A word in every turn's field: the computer's, most of them not on the grid.
+      const auto forge = [&g](std::string save) {
+        for (int t = 0; t < g.turnCount; ++t) {
+          save.replace(static_cast<std::size_t>(kWordsAt05 + kWordWidth05 * t), kWordWidth05,
+                       g.computerWords[static_cast<std::size_t>(t)]);
+        }
+        return save;
+      };
+      testsupport::SavedProgressRun(ProgramC(), type, sample.name.substr(0, 8), sample.record)
+          .Check(keys, forge, testsupport::ForgedPlaysAs::kANewGame);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// Fit-In Words and Digits: what a saved game may claim, on every shipped sample. Words are
+// typed by hand box by box; a save that calls every word placed is believed only where its grid
+// spells them.
+#include <gtest/gtest.h>
+
+#include "playr-d/fit_in/fit_in_record.h"
+#include "playr-d/program_d.h"
+#include "support/sample_puzzles.h"
+#include "support/saved_progress.h"
+
+namespace {
+
+using namespace playrd;
+
+// The keys that type word n: Ctrl-Home to the first box, Right from box to box (blocked cells
+// are slid over) to the word's first box, then each character and a step along the word.
+std::string TypeWord(const FitInPuzzle& p, int n) {
+  const WordRecord& w = p.records[static_cast<std::size_t>(n)];
+  std::string keys = "C-Home ";
+  for (int cell = 1; cell < w.start; ++cell) {
+    if (p.IsBox(cell)) keys += "Right ";
+  }
+  for (char c : p.forms[static_cast<std::size_t>(n)]) {
+    keys += std::string(1, c) + (w.dir == kAcross ? " Right " : " Down ");
+  }
+  return keys;
+}
+
+std::string TypeWords(const FitInPuzzle& p, int from, int to) {
+  std::string keys;
+  for (int n = from; n < to; ++n) keys += TypeWord(p, n);
+  return keys;
+}
+
+TEST(FitInSavedProgress, APlacedWordIsBelievedOnlyWhereTheGridSpellsIt) {
+  for (const char* type : {"02", "04"}) {
+    const auto samples = playra_test::SamplePuzzlesOf(type);
+    ASSERT_GE(samples.size(), 2u) << type;
+    for (const auto& sample : samples) {
+      FitInPuzzle p;
+      ASSERT_TRUE(ParseFitIn(sample.record, std::string(type) == "04", p)) << sample.name;
+      const int words = p.WordCount();
+      const int half = words / 2;
+      const testsupport::ProgressKeys keys{
+          .firstHalf = TypeWords(p, 0, half),
+          .rest = TypeWords(p, half, words),
+          .oneMoveFresh = "Right " + TypeWord(p, 0),
+          .oneMoveHalf = "Right " + TypeWord(p, half),
+      };
+      // Every word's status " 6", placed.
+      const auto forge = [words](std::string save) {
+        for (int n = 0; n < words; ++n) save.replace(static_cast<std::size_t>(2240 + 2 * n), 2, " 6");
+        return save;
+      };
+      testsupport::SavedProgressRun(ProgramD(), type, sample.name.substr(0, 8), sample.record)
+          .Check(keys, forge, testsupport::ForgedPlaysAs::kItsRealSave);
+    }
+  }
+}
+
+}  // namespace
