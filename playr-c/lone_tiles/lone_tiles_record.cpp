@@ -141,7 +141,9 @@ bool HoldsAGame(const LoneTiles& g) {
   const auto unplayed = std::find_if(g.words.begin(), g.words.end(), blank);
   if (!std::all_of(unplayed, g.words.end(), blank)) return false;
   int letters = 0;
-  for (const std::string& row : g.grid) letters += static_cast<int>(std::count_if(row.begin(), row.end(), HoldsLetter05));
+  for (const std::string& row : g.grid) {
+    letters += static_cast<int>(std::count_if(row.begin(), row.end(), HoldsLetter05));
+  }
   if (letters < unplayed - g.words.begin()) return false;
   return std::all_of(g.words.begin(), unplayed,
                      [&g](const std::string& word) { return StandsOnGrid(g, Trim(word)); });

@@ -83,4 +83,17 @@ TEST(LoneTilesSavedProgress, ATurnIsBelievedOnlyWhereTheGridHoldsIt) {
   }
 }
 
+// A save that holds every turn, each word on its grid, is believed: the first key ends the game.
+TEST(LoneTilesSavedProgress, ASaveOfEveryTurnEndsTheGameAtTheFirstKey) {
+  for (const auto& sample : playra_test::SamplePuzzlesOf("05")) {
+    LoneTiles g;
+    ASSERT_TRUE(ParseLoneTiles(sample.record, g)) << sample.name;
+    g.turnStart = g.solution;
+    g.words = g.computerWords;
+    std::fill(g.status.begin() + 1, g.status.end(), kStatusDrawn05);
+    testsupport::SavedProgressRun run(ProgramC(), "05", sample.name.substr(0, 8), sample.record);
+    EXPECT_EQ(run.Play(PackLoneTilesSave(g), "Right"), "(gone)") << sample.name;
+  }
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // spells them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "playr-d/fit_in/fit_in_record.h"
 #include "playr-d/program_d.h"
 #include "support/sample_puzzles.h"
@@ -55,6 +57,25 @@ TEST(FitInSavedProgress, APlacedWordIsBelievedOnlyWhereTheGridSpellsIt) {
       testsupport::SavedProgressRun(ProgramD(), type, sample.name.substr(0, 8), sample.record)
           .Check(keys, forge, testsupport::ForgedPlaysAs::kItsRealSave);
     }
+  }
+}
+
+// A save whose grid is whole and spells every word it calls placed is believed: the first key
+// ends the game.
+TEST(FitInSavedProgress, ASaveOfAWholeGridEndsTheGameAtTheFirstKey) {
+  for (const char* name : {"022PLNET", "043COUNT"}) {
+    const std::string record = playra_test::SampleRecord(std::string(name) + ".PUZ");
+    FitInPuzzle p;
+    ASSERT_TRUE(ParseFitIn(record, name[1] == '4', p)) << name;
+    std::string save = PackFitInSave(p);
+    for (std::size_t r = 0; r < p.solution.size(); ++r) {
+      std::string row = p.solution[r];
+      std::replace(row.begin(), row.end(), kBlocked02, ' ');
+      save.replace(40 * r, row.size(), row);
+    }
+    for (int n = 0; n < p.WordCount(); ++n) save.replace(static_cast<std::size_t>(2240 + 2 * n), 2, " 6");
+    testsupport::SavedProgressRun run(ProgramD(), std::string(name).substr(0, 2), name, record);
+    EXPECT_EQ(run.Play(save, "Right"), "(gone)") << name;
   }
 }
 
