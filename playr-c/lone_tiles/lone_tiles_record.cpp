@@ -118,9 +118,11 @@ bool ParseLoneTiles(const std::string& record, LoneTiles& g) {
 namespace {
 
 // A word played stays on the grid, read left to right along a row or top to bottom down a
-// column (later turns may lengthen it), and holds two letters or more.
+// column (later turns may lengthen it). It runs over two squares or more, and a shaded square
+// between its letters stands in it as "0".
 bool StandsOnGrid(const LoneTiles& g, const std::string& word) {
-  if (word.size() < 2 || !std::all_of(word.begin(), word.end(), IsLetter)) return false;
+  const auto square = [](char c) { return IsLetter(c) || c == kShaded05; };
+  if (word.size() < 2 || !std::all_of(word.begin(), word.end(), square)) return false;
   for (int k = 0; k < g.n; ++k) {
     std::string column;
     for (const std::string& row : g.grid) column += row[static_cast<std::size_t>(k)];

@@ -300,8 +300,9 @@ TEST(LoneTilesRecord, ASaveIsTakenOnlyWhenItsGridHoldsTheTurnsItClaims) {
   } cases[] = {
       {"no turn played", {}, {}, true},
       {"a word across", {{39, 'C'}, {40, 'A'}, {41, 'T'}}, {"CAT"}, true},
-      {"a word down", {{32, 'C'}, {41, 'A'}, {50, 'T'}}, {"CAT"}, true},
+      {"a word down", {{23, 'C'}, {32, 'A'}, {41, 'T'}}, {"CAT"}, true},
       {"a word lengthened by a later turn", {{39, 'C'}, {40, 'A'}, {41, 'T'}, {42, 'S'}}, {"CAT", "CATS"}, true},
+      {"a word across a shaded square", {{49, 'A'}, {51, 'T'}}, {"A0T"}, true},
       {"a word not on the grid", {{39, 'C'}, {40, 'A'}, {41, 'T'}}, {"DOG"}, false},
       {"a word read backwards", {{39, 'C'}, {40, 'A'}, {41, 'T'}}, {"TAC"}, false},
       {"a word of one letter", {{39, 'C'}, {40, 'A'}, {41, 'T'}}, {"CAT", "A"}, false},
@@ -309,7 +310,7 @@ TEST(LoneTilesRecord, ASaveIsTakenOnlyWhenItsGridHoldsTheTurnsItClaims) {
       {"more turns than letters", {{40, 'A'}, {41, 'T'}}, {"AT", "AT", "AT"}, false},
       {"a word in every field, none on the grid", {}, {"WORD", "WORD", "WORD", "WORD", "WORD"}, false},
   };
-  const std::string record = Record05("CATSDOGEARTHXYZ", 5);
+  const std::string record = Record05("CATSDOGEARTHXYZ", 5, {50});  // square 50 shaded
   for (const auto& c : cases) {
     LoneTiles g;
     ASSERT_TRUE(ParseLoneTiles(record, g));
