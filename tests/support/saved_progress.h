@@ -41,6 +41,14 @@ inline std::string Compact(const std::string& save) {
   return shown;
 }
 
+// A forgery: `count` two-character status fields from `offset` all say " 6" (placed, found).
+inline std::function<std::string(std::string)> EveryStatusSix(int offset, int count) {
+  return [offset, count](std::string save) {
+    for (int k = 0; k < count; ++k) save.replace(static_cast<std::size_t>(offset + 2 * k), 2, " 6");
+    return save;
+  };
+}
+
 class SavedProgressRun {
  public:
   SavedProgressRun(const shell::PlayerProgram& program, std::string typeCode, std::string name,

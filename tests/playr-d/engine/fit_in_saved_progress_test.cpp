@@ -49,13 +49,8 @@ TEST(FitInSavedProgress, APlacedWordIsBelievedOnlyWhereTheGridSpellsIt) {
           .oneMoveFresh = "Right " + TypeWord(p, 0),
           .oneMoveHalf = "Right " + TypeWord(p, half),
       };
-      // Every word's status " 6", placed.
-      const auto forge = [words](std::string save) {
-        for (int n = 0; n < words; ++n) save.replace(static_cast<std::size_t>(2240 + 2 * n), 2, " 6");
-        return save;
-      };
       testsupport::SavedProgressRun(ProgramD(), type, sample.name.substr(0, 8), sample.record)
-          .Check(keys, forge, testsupport::ForgedPlaysAs::kItsRealSave);
+          .Check(keys, testsupport::EveryStatusSix(2240, words), testsupport::ForgedPlaysAs::kItsRealSave);
     }
   }
 }
@@ -73,7 +68,7 @@ TEST(FitInSavedProgress, ASaveOfAWholeGridEndsTheGameAtTheFirstKey) {
       std::replace(row.begin(), row.end(), kBlocked02, ' ');
       save.replace(40 * r, row.size(), row);
     }
-    for (int n = 0; n < p.WordCount(); ++n) save.replace(static_cast<std::size_t>(2240 + 2 * n), 2, " 6");
+    save = testsupport::EveryStatusSix(2240, p.WordCount())(save);
     testsupport::SavedProgressRun run(ProgramD(), std::string(name).substr(0, 2), name, record);
     EXPECT_EQ(run.Play(save, "Right"), "(gone)") << name;
   }

@@ -68,13 +68,8 @@ TEST(HuntSavedProgress, AFoundWordIsBelievedOnlyWhereTheWorkingGridMarksIt) {
           .oneMoveFresh = "Right " + MarkWord(p, 1),
           .oneMoveHalf = "Right " + MarkWord(p, half + 1),
       };
-      // Every word's status " 6", found.
-      const auto forge = [words](std::string save) {
-        for (int i = 0; i < words; ++i) save.replace(static_cast<std::size_t>(4740 + 2 * i), 2, " 6");
-        return save;
-      };
       testsupport::SavedProgressRun(ProgramF(), type, sample.name.substr(0, 8), sample.record)
-          .Check(keys, forge, testsupport::ForgedPlaysAs::kItsRealSave);
+          .Check(keys, testsupport::EveryStatusSix(4740, words), testsupport::ForgedPlaysAs::kItsRealSave);
     }
   }
 }
