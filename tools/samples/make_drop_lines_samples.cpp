@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "playr-e/drop_lines/drop_lines_record.h"
+#include "shell/stored/record_fields.h"
 #include "tools/samples/drop_lines_promises.h"
 #include "tools/samples/sample_maker.h"
 
@@ -63,22 +64,17 @@ const Sample kSamples[] = {
        {"#.T.V.#.E.E", "VELVET"}}}},
 };
 
-std::string Padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
 // The grid, the words blank-padded to 11, and the 24 bytes no puzzle uses.
 std::string Record(const Sample& sample) {
   std::string grid;
   std::string words;
   for (const Line& line : sample.lines) {
-    for (char c : Padded(line.squares, playre::kSquares07)) {
+    for (char c : shell::FitField(line.squares, playre::kSquares07)) {
       grid += c == '#' ? playre::kBlock07 : c == '.' ? playre::kEmpty07 : c;
     }
-    words += Padded(line.word, playre::kSquares07);
+    words += shell::FitField(line.word, playre::kSquares07);
   }
-  return Padded(grid + words, playre::kRecordSize07);
+  return shell::FitField(grid + words, playre::kRecordSize07);
 }
 
 }  // namespace
