@@ -4,6 +4,7 @@
 #include "lib/keyboard.h"
 #include "playr-d/fit_in/fit_in_draw.h"
 #include "playr-d/fit_in/fit_in_messages.h"
+#include "playr-d/fit_in/fit_in_placed.h"
 #include "playr-d/fit_in/two_panel_draw.h"
 #include "playr-d/grid/box_cursor.h"
 
@@ -63,20 +64,14 @@ class FitInEngine final : public shell::Engine {
     return lib::kKeyReturn;  // on to the next word not placed
   }
 
-  // Every word placed in list order, with a pause after each until the last; the solved test
-  // of this pass then ends the game.
+  // Every word placed in list order, with a pause after each until the last; the grid then
+  // holds the answer and the solved test of this pass ends the game.
   shell::NextKey Complete(FrameContext& ctx, Pass& pass) override {
     for (int n = 0; n < p_.WordCount(); ++n) {
       DrawPlacedBoxes02(p_, screen_, PlaceWord02(p_, n));
       RedrawWordList02(ctx, p_, screen_);
       if (AllPlaced02(p_)) break;
       lib::WaitTicks(kCompletePause);
-    }
-    // A word given early is un-placed when a later word corrects a crossing character of the
-    // wrong word it had been matched with; every word now stands in its place.
-    if (!AllPlaced02(p_)) {
-      p_.status.assign(p_.status.size(), kWordPlaced);
-      RedrawWordList02(ctx, p_, screen_);
     }
     pass.changed = true;
     return shell::kSameKey;
@@ -102,6 +97,11 @@ class FitInEngine final : public shell::Engine {
       if (c != ' ' && (!p_.IsBox(k) || (!p_.IsEntry(c) && c != p_.Solution(k)))) {
         return "a cell holds what it cannot";
       }
+    }
+    const std::vector<int> runs = PlaceWords02(p_).runOfWord;
+    for (int n = 0; n < p_.WordCount(); ++n) {
+      const std::size_t i = static_cast<std::size_t>(n);
+      if ((p_.status[i] == kWordPlaced) != (runs[i] >= 0)) return "a word's status is not what the grid holds";
     }
     return {};
   }

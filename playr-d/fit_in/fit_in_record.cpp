@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <set>
-#include <tuple>
 
 #include "lib/strings.h"
+#include "playr-d/fit_in/fit_in_placed.h"
 #include "shell/board/text_rows.h"
 #include "shell/stored/record_fields.h"
 #include "shell/stored/square_keys.h"
@@ -89,23 +89,31 @@ bool WordAgreesWithGrid(const FitInPuzzle& p, const WordRecord& w, const std::st
   });
 }
 
-// The words that the complete runs of the player's grid spell, a run counted once however many
-// boxes name it.
-std::multiset<std::string> WordsOfCompleteRuns(const FitInPuzzle& p) {
-  std::set<std::tuple<int, int, int>> runs;  // direction, start, length
+// Every run the cell records name for the boxes, once, in (direction, start, length) order.
+std::vector<GridRun> RunsOfTheCells(const FitInPuzzle& p) {
+  std::set<GridRun> runs;
   for (int cell = 1; cell <= p.grid.Cells(); ++cell) {
     if (!p.IsBox(cell)) continue;
     const CellRuns& r = p.Runs(cell);
     if (r.acrossStart > 0) runs.insert({kAcross, r.acrossStart, r.acrossLength});
     if (r.downStart > 0) runs.insert({kDown, r.downStart, r.downLength});
   }
-  std::multiset<std::string> words;
-  for (const auto& [dir, start, length] : runs) {
-    std::string word;
-    for (int cell : RunCells(p.grid, start, length, dir)) word += p.Player(cell);
-    if (!word.empty() && word.find(' ') == std::string::npos) words.insert(word);
+  return {runs.begin(), runs.end()};
+}
+
+// Every word has a run to itself and every box lies in some word's run: only then can the
+// list be placed whole, and a grid with every word placed holds no empty box.
+bool WordsFillTheGrid(const FitInPuzzle& p) {
+  std::set<GridRun> taken;
+  std::vector<bool> covered(static_cast<std::size_t>(p.grid.Cells()) + 1, false);
+  for (const WordRecord& w : p.records) {
+    if (!taken.insert({w.dir, w.start, w.length}).second) return false;
+    for (int cell : WordCells(p.grid, w)) covered[static_cast<std::size_t>(cell)] = true;
   }
-  return words;
+  for (int cell = 1; cell <= p.grid.Cells(); ++cell) {
+    if (p.IsBox(cell) && !covered[static_cast<std::size_t>(cell)]) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -218,8 +226,9 @@ bool ParseFitIn(const std::string& record, bool digits, FitInPuzzle& p) {
     p.records.push_back(w);
   }
   ResortWords02(p);
+  p.runs = RunsOfTheCells(p);
   p.status.assign(p.listed.size(), kWordOpen);
-  return anyBox;
+  return anyBox && WordsFillTheGrid(p);
 }
 
 void ApplyFitInSave(const std::string& save, FitInPuzzle& p) {
@@ -232,16 +241,8 @@ void ApplyFitInSave(const std::string& save, FitInPuzzle& p) {
       p.SetPlayer(cell, holds ? s : ' ');
     }
   }
-  // A word is placed only where the grid holds it: each word saved as placed takes a complete
-  // run that spells it, one run a word. The solved test believes the statuses alone.
-  std::multiset<std::string> spelled = WordsOfCompleteRuns(p);
-  for (int n = 1; n <= p.WordCount(); ++n) {
-    const int s = lib::StrToInt(shell::SavedField(save, kStatusOffset + 2 * (n - 1), 2));
-    const auto run = spelled.find(p.forms[static_cast<std::size_t>(n - 1)]);
-    const bool placed = s == kWordPlaced && run != spelled.end();
-    if (placed) spelled.erase(run);
-    p.status[static_cast<std::size_t>(n - 1)] = placed ? kWordPlaced : kWordOpen;
-  }
+  p.status.assign(p.listed.size(), kWordOpen);
+  SettleStatuses02(p);
 }
 
 std::string PackFitInSave(const FitInPuzzle& p) {

@@ -3,6 +3,7 @@
 // .SAV that keeps the player's grid and which words are placed.
 #pragma once
 
+#include <compare>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,15 @@ inline constexpr int kWordMatchAcross = 12;
 inline constexpr int kWordMatchBoth = 13;
 inline constexpr int kWordMatchDown = 14;
 
+// A run of boxes that the cell records name: every box of it names this start and length in
+// this direction.
+struct GridRun {
+  int dir = 0;
+  int start = 0;
+  int length = 0;
+  auto operator<=>(const GridRun&) const = default;
+};
+
 struct FitInPuzzle {
   bool digits = false;  // type 04
   Grid grid;
@@ -31,6 +41,7 @@ struct FitInPuzzle {
   std::vector<std::string> forms;     // per word, what must appear in the grid
   std::vector<WordRecord> records;    // per word; length = the grid form's length
   std::vector<CellRuns> cells;        // per cell (index cell - 1)
+  std::vector<GridRun> runs;          // every run the cell records name, once, in order
   std::vector<int> status;            // per word
   std::string title;
   int shortestListed = 15;
@@ -58,13 +69,15 @@ void ResortWords02(FitInPuzzle& p);
 // box whose solution no key enters (A to Z in 02, 0 to 9 in 04), or a listed word that does not
 // agree with the grid: its grid form has no character, its start cell is not the cell of its
 // row and column, its grid form is not what the reduced grid holds along its run, the run goes
-// on past the form's ends, or a box of the run names another run in the word's direction.
+// on past the form's ends, or a box of the run names another run in the word's direction; two
+// words in one run, or a box in no listed word's run (no word could ever be placed twice there,
+// nor the box be filled by Complete).
 bool ParseFitIn(const std::string& record, bool digits, FitInPuzzle& p);
 
-// The player's grid and the word statuses from a whole .SAV. A box takes only a character it
-// can hold (an entry character or its solution's); every other byte reads as blank. A word
-// saved as placed stays placed only while a complete across or down run of that grid spells
-// it, a run for each such word (a word listed twice needs two); every other word is open.
+// The player's grid from a whole .SAV. A box takes only a character it can hold (an entry
+// character or its solution's); every other byte reads as blank. Which words are placed is
+// what that grid holds (PlaceWords02), whatever the saved statuses claim: play writes them
+// from the same rule, so a real save reads back as it was written.
 void ApplyFitInSave(const std::string& save, FitInPuzzle& p);
 
 // Record 2 as F2 writes it: the player's rows in slots of 40, " 6" or "15" per word at 2240.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "playr-d/fit_in/fit_in_placed.h"
 #include "playr-d/grid/box_cursor.h"
 
 namespace playrd {
@@ -10,36 +11,11 @@ namespace {
 
 std::size_t At(int n) { return static_cast<std::size_t>(n); }
 
-// The first word in list order whose grid form is `word`, or -1.
-int FirstWithForm(const FitInPuzzle& p, const std::string& word) {
-  for (int n = 0; n < p.WordCount(); ++n) {
-    if (p.forms[At(n)] == word) return n;
-  }
-  return -1;
-}
-
-void Unplace(FitInPuzzle& p, const WordRead& read) {
-  if (!read.Complete()) return;
-  const int n = FirstWithForm(p, read.word);
-  if (n >= 0) p.status[At(n)] = kWordOpen;
-}
-
-// The across check marks only the first word of that form; the down check every one, and the
-// last decides the result.
-WordCheck CheckWord(FitInPuzzle& p, const std::string& word, bool everyCopy) {
-  WordCheck result = WordCheck::kNotInList;
-  for (int n = 0; n < p.WordCount(); ++n) {
-    if (p.forms[At(n)] != word) continue;
-    int& s = p.status[At(n)];
-    if (s == kWordPlaced) {
-      result = WordCheck::kRepeated;
-    } else {
-      result = WordCheck::kAccepted;
-      s = kWordPlaced;
-    }
-    if (!everyCopy) break;
-  }
-  return result;
+// A complete run checked against the list: not in it, or holding a copy of the word, or
+// repeated (every copy already stands in a run of its own).
+WordCheck CheckRun(const FitInPuzzle& p, const Placement& placed, int run, const std::string& word) {
+  if (std::find(p.forms.begin(), p.forms.end(), word) == p.forms.end()) return WordCheck::kNotInList;
+  return run >= 0 && placed.wordOfRun[At(run)] >= 0 ? WordCheck::kAccepted : WordCheck::kRepeated;
 }
 
 bool HasRun(const FitInPuzzle& p, int cell, int dir) {
@@ -78,33 +54,31 @@ WordRead ReadWord02(const FitInPuzzle& p, int cell, int dir, bool whole) {
 
 EntryOutcome EnterCharacter02(FitInPuzzle& p, int cell, char entry) {
   EntryOutcome out;
-  const char old = p.Player(cell);
-  if (old != ' ' || entry == ' ') {
+  const std::vector<int> before = p.status;
+  if (p.Player(cell) != ' ' || entry == ' ') {
+    // A complete word through the box is un-placed by the change.
     for (int dir : {kAcross, kDown}) {
-      if (!HasRun(p, cell, dir)) continue;
-      const WordRead read = ReadWord02(p, cell, dir, false);
-      out.listChanged = out.listChanged || read.Complete();
-      Unplace(p, read);
+      out.listChanged = out.listChanged || (HasRun(p, cell, dir) && ReadWord02(p, cell, dir, false).Complete());
     }
     out.erased = true;
   }
   p.SetPlayer(cell, entry);
 
-  if (HasRun(p, cell, kAcross)) {
-    const WordRead read = ReadWord02(p, cell, kAcross, false);
-    if (read.Complete()) {
-      out.listChanged = true;
-      out.across = CheckWord(p, read.word, false);
-    }
+  // The across word is checked first, then the down word; a word completed twice by one entry
+  // stands in one of its runs and the other says it was entered before.
+  const Placement placed = PlaceWords02(p);
+  bool downComplete = false;
+  for (int dir : {kAcross, kDown}) {
+    if (!HasRun(p, cell, dir)) continue;
+    const WordRead read = ReadWord02(p, cell, dir, false);
+    if (!read.Complete()) continue;
+    out.listChanged = true;
+    (dir == kAcross ? out.across : out.down) = CheckRun(p, placed, RunThrough02(p, cell, dir), read.word);
+    if (dir == kDown) downComplete = true;
   }
-  if (HasRun(p, cell, kDown)) {
-    const WordRead read = ReadWord02(p, cell, kDown, false);
-    if (read.Complete()) {
-      out.listChanged = true;
-      out.down = CheckWord(p, read.word, true);
-      out.solved = AllPlaced02(p);
-    }
-  }
+  SettleStatuses02(p);
+  out.listChanged = out.listChanged || p.status != before;
+  out.solved = downComplete && AllPlaced02(p);
   return out;
 }
 
@@ -139,19 +113,16 @@ void AskWordMatches02(FitInPuzzle& p, int cell, bool& matchMode) {
 
 std::vector<PlacedBox> PlaceWord02(FitInPuzzle& p, int w) {
   std::vector<PlacedBox> boxes;
-  const WordRecord& rec = p.records[At(w)];
-  const int cross = rec.dir == kAcross ? kDown : kAcross;
-  for (int cell : WordCells(p.grid, rec)) {
+  for (int cell : WordCells(p.grid, p.records[At(w)])) {
     if (!p.IsBox(cell)) continue;  // never write into a blocked cell
     const char s = p.Solution(cell);
     const char have = p.Player(cell);
-    const bool wrong = have != ' ' && have != s;
-    // The crossing word is read while the box still holds the wrong character.
-    if (wrong && HasRun(p, cell, cross)) Unplace(p, ReadWord02(p, cell, cross, false));
     p.SetPlayer(cell, s);
-    boxes.push_back({cell, wrong});
+    boxes.push_back({cell, have != ' ' && have != s});
   }
-  p.status[At(w)] = kWordPlaced;
+  // The word now stands in its own run; a crossing word it corrected no longer does, and one
+  // it completed does.
+  SettleStatuses02(p);
   return boxes;
 }
 
@@ -183,7 +154,8 @@ int MoveCursor02(const FitInPuzzle& p, int key, int& cell) {
 }
 
 bool AllPlaced02(const FitInPuzzle& p) {
-  return std::all_of(p.status.begin(), p.status.end(), [](int s) { return s == kWordPlaced; });
+  const std::vector<int> runs = PlaceWords02(p).runOfWord;
+  return std::all_of(runs.begin(), runs.end(), [](int run) { return run >= 0; });
 }
 
 bool NoneMarked02(const FitInPuzzle& p) {

@@ -31,8 +31,9 @@ struct EntryOutcome {
   bool solved = false;      // the down check placed the last word
 };
 
-// The entry step: `entry` (an entry character or a blank) goes into the box at `cell`; the
-// complete words through the box are un-placed first, then checked against the list.
+// The entry step: `entry` (an entry character or a blank) goes into the box at `cell`; then
+// every word's status follows the grid (PlaceWords02), and the complete words through the box
+// are checked against the list.
 EntryOutcome EnterCharacter02(FitInPuzzle& p, int cell, char entry);
 
 // F8: match mode on marks the open words that fit the across (12) or down (14) word through
@@ -45,8 +46,8 @@ struct PlacedBox {
   bool erased = false;
 };
 
-// Puts word w (0-based) into the grid from its record and marks it placed; a complete crossing
-// word through a corrected box is un-placed.
+// Puts word w (0-based) into the grid from its record; the statuses then follow the grid, so w
+// is placed, a crossing word it corrected is not, and one it completed is.
 std::vector<PlacedBox> PlaceWord02(FitInPuzzle& p, int w);
 
 // F7: the across and then the down word through the cell, found by their starts. `found` is
@@ -57,6 +58,7 @@ std::vector<PlacedBox> GiveAnswer02(FitInPuzzle& p, int cell, bool& found);
 // Returns the key that follows, which the next slide repeats.
 int MoveCursor02(const FitInPuzzle& p, int key, int& cell);
 
+// The solved test: every listed word stands in a run of its own in the player's grid.
 bool AllPlaced02(const FitInPuzzle& p);
 bool NoneMarked02(const FitInPuzzle& p);  // no word has a status other than open
 

@@ -54,16 +54,35 @@ TEST(FitInEngine, TheLastWordDownEndsThePuzzle) {
   save.replace(0, 6, "PLANET");
   save.replace(40, 6, "A R G ");
   save.replace(80, 6, "S C G ");
-  save.replace(120, 6, "TO    ");
-  save.replace(2240, 10, " 6 6 615 6");  // PAST still open
+  save.replace(120, 6, " O    ");
+  save.replace(2240, 10, "15 6 615 6");  // TO and PAST still open
   dir.WritePuzzle(kPlanet, Sample("022PLNET.PUZ"));
   dir.WriteSave(kPlanet, save);
-  // Cursor on P (cell 1); down to row 4 is T: retype T.
+  // Cursor on P (cell 1); down to row 4: T completes TO across, then PAST down.
   const auto end = dir.RunD("Down Down Down T", "02");
   EXPECT_EQ(end.status, 3);
   EXPECT_FALSE(dir.Exists("022PLNET.PUZ"));
   EXPECT_FALSE(dir.Exists("022PLNET.SAV"));
   EXPECT_EQ(CountColour(0, 725, 1023, 767, col::kGreen) > 10000, true);
+}
+
+// EGG typed into ARC's column, then ARC given there: EGG has no run left, so the grid full but
+// for EGG's own two boxes is no solved game and keeps both files; typing them ends it.
+TEST(FitInEngine, AGridThatLacksAWordIsNotSolved) {
+  PlayDirD dir;
+  dir.WritePuzzle(kPlanet, Sample("022PLNET.PUZ"));
+  const std::string eggInArcsColumn = "C-Home Right Right e Down g Down g Up F7 ";
+  const std::string allButEggsBoxes =
+      "C-Home p Right l Right Right n Right e Right t C-Home Down a Down s Down t Right o F2";
+  EXPECT_EQ(dir.RunD(eggInArcsColumn + allButEggsBoxes, "02").status, 3);
+  EXPECT_TRUE(dir.Exists("022PLNET.PUZ"));
+  const auto save = PlayDirD::ReadFile(dir.play() / "022PLNET.SAV");
+  ASSERT_TRUE(save);
+  EXPECT_EQ(save->substr(40, 6), "A R   ");
+  EXPECT_EQ(save->substr(2240, 10), " 6 615 6 6");  // TO ARC EGG PAST PLANET: EGG open
+  dir.RunD("C-Home Right Right Right Right Down g Down g", "02");
+  EXPECT_FALSE(dir.Exists("022PLNET.PUZ"));
+  EXPECT_FALSE(dir.Exists("022PLNET.SAV"));
 }
 
 TEST(FitInEngine, ASavedGameWhosePuzzleIsGoneIsRefusedAndKept) {

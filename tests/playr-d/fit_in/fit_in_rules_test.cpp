@@ -2,6 +2,9 @@
 // list, the entry step with its two checks, word matches and the give commands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "lib/keyboard.h"
 #include "playr-d/fit_in/fit_in_layout.h"
 #include "playr-d/fit_in/fit_in_rules.h"
@@ -174,6 +177,194 @@ TEST_F(PlanetRules, CursorKeysMoveByBoxThenByWordAndHandOnTheKeyThatFollows) {
   }
 }
 
+// A Fit-In Words record of a 3 x 2 grid, AB / CD / AB, listing AB twice, CD, ACA and BDB.
+std::string TwiceListedRecord() {
+  std::string r(11072, ' ');
+  r.replace(0, 2, "AB");
+  r.replace(40, 2, "CD");
+  r.replace(80, 2, "AB");
+  r.replace(960, 50, "AB        AB        CD        ACA       BDB       ");
+  // length, start cell, row, column, direction
+  r.replace(2240, 45, "2  1 1 11" "2  5 3 11" "2  3 2 11" "3  1 1 12" "3  2 1 22");
+  // across start, down start, across length, down length
+  r.replace(3392, 48, "  1  123" "  1  223" "  3  123" "  3  223" "  5  123" "  5  223");
+  return r;
+}
+
+// A Fit-In Words record from its solution rows ('#' a blocked cell) and its words in list order
+// (word, row, column, direction); the cell records name every run of two or more boxes.
+struct Listed {
+  std::string word;
+  int row;
+  int col;
+  int dir;
+};
+
+std::string RecordOf(const std::vector<std::string>& rows, const std::vector<Listed>& words) {
+  std::string r(11072, ' ');
+  const int height = static_cast<int>(rows.size());
+  const int width = static_cast<int>(rows.front().size());
+  for (int k = 0; k < height; ++k) {
+    std::string row = rows[static_cast<std::size_t>(k)];
+    std::replace(row.begin(), row.end(), '#', '\xF9');
+    r.replace(static_cast<std::size_t>(40 * k), row.size(), row);
+  }
+  const auto box = [&](int row, int col) {
+    return row >= 1 && row <= height && col >= 1 && col <= width &&
+           rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)] != '#';
+  };
+  const auto cell = [width](int row, int col) { return (row - 1) * width + col; };
+  char text[16];
+  for (std::size_t n = 0; n < words.size(); ++n) {
+    const Listed& w = words[n];
+    r.replace(960 + 10 * n, w.word.size(), w.word);
+    std::snprintf(text, sizeof text, "%1zu%3d%2d%2d%1d", w.word.size(), cell(w.row, w.col), w.row, w.col, w.dir);
+    r.replace(2240 + 9 * n, 9, text);
+  }
+  for (int row = 1; row <= height; ++row) {
+    for (int col = 1; col <= width; ++col) {
+      int as = 0, al = 0, ds = 0, dl = 0;
+      if (box(row, col)) {
+        int a = col, b = col;
+        while (box(row, a - 1)) --a;
+        while (box(row, b + 1)) ++b;
+        if (b > a) as = cell(row, a), al = b - a + 1;
+        a = row, b = row;
+        while (box(a - 1, col)) --a;
+        while (box(b + 1, col)) ++b;
+        if (b > a) ds = cell(a, col), dl = b - a + 1;
+      }
+      std::snprintf(text, sizeof text, "%3d%3d%1d%1d", as, ds, al, dl);
+      r.replace(static_cast<std::size_t>(3392 + 8 * (cell(row, col) - 1)), 8, text);
+    }
+  }
+  return r;
+}
+
+// One step of play: a character typed into a box (a blank erases) or Give ('!') on a box; what
+// the across and down checks say, the words then placed, and whether every word is.
+struct Step {
+  int cell;
+  char key;
+  WordCheck across;
+  WordCheck down;
+  std::string placed;  // the placed words in list order, each followed by a blank
+  bool solved;
+};
+
+// The steps in order; after each, a save reads back as it was written, and a solved grid holds
+// no empty box.
+void PlaySteps(const std::string& what, const std::string& record, const std::vector<Step>& steps) {
+  FitInPuzzle p;
+  ASSERT_TRUE(ParseFitIn(record, false, p)) << what;
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    const Step& step = steps[k];
+    SCOPED_TRACE(what + ", step " + std::to_string(k + 1));
+    if (step.key == '!') {
+      bool found = false;
+      GiveAnswer02(p, step.cell, found);
+      EXPECT_TRUE(found);
+    } else {
+      const EntryOutcome out = EnterCharacter02(p, step.cell, step.key);
+      EXPECT_EQ(out.across, step.across);
+      EXPECT_EQ(out.down, step.down);
+    }
+    std::string placed;
+    for (int n = 0; n < p.WordCount(); ++n) {
+      if (p.status[static_cast<std::size_t>(n)] == kWordPlaced) placed += p.listed[static_cast<std::size_t>(n)] + " ";
+    }
+    EXPECT_EQ(placed, step.placed);
+    EXPECT_EQ(AllPlaced02(p), step.solved);
+    if (AllPlaced02(p)) EXPECT_EQ(RowsWithEmptyBox02(p), 0);
+    const std::string saved = PackFitInSave(p);
+    FitInPuzzle back;
+    ASSERT_TRUE(ParseFitIn(record, false, back));
+    ApplyFitInSave(saved, back);
+    EXPECT_EQ(PackFitInSave(back), saved);
+    EXPECT_EQ(back.status, p.status);
+  }
+}
+
+constexpr WordCheck N = WordCheck::kNone;
+constexpr WordCheck A = WordCheck::kAccepted;
+
+// A word is placed exactly while a complete run of its own spells it. In 022PLNET, EGG typed
+// into ARC's column and then ARC given there leaves EGG without a run: the game stays open
+// until EGG is typed into its own column.
+TEST(FitInPlay, AWordIsPlacedOnlyWhileARunOfItsOwnSpellsIt) {
+  PlaySteps("022PLNET", playrd_test::Sample("022PLNET.PUZ"),
+            {{3, 'E', N, N, "", false},
+             {9, 'G', N, N, "", false},
+             {15, 'G', N, A, "EGG ", false},
+             {9, '!', N, N, "ARC ", false},
+             {1, 'P', N, N, "ARC ", false},
+             {2, 'L', N, N, "ARC ", false},
+             {4, 'N', N, N, "ARC ", false},
+             {5, 'E', N, N, "ARC ", false},
+             {6, 'T', A, N, "ARC PLANET ", false},
+             {7, 'A', N, N, "ARC PLANET ", false},
+             {13, 'S', N, N, "ARC PLANET ", false},
+             {19, 'T', N, A, "ARC PAST PLANET ", false},
+             {20, 'O', A, N, "TO ARC PAST PLANET ", false},
+             {11, 'G', N, N, "TO ARC PAST PLANET ", false},
+             {17, 'G', N, A, "TO ARC EGG PAST PLANET ", true}});
+}
+
+// A word listed twice needs two runs, down, across or one of each, typed in either order; the
+// second copy typed is placed, not "previously entered", and the full grid ends the game.
+TEST(FitInPlay, EachCopyOfAWordListedTwiceTakesARunOfItsOwn) {
+  // A#A / BCB: AB down twice, BCB across.
+  const std::string down = RecordOf({"A#A", "BCB"}, {{"AB", 1, 1, kDown}, {"AB", 1, 3, kDown}, {"BCB", 2, 1, kAcross}});
+  PlaySteps("down, the first copy's run first", down,
+            {{1, 'A', N, N, "", false},
+             {4, 'B', N, A, "AB ", false},
+             {3, 'A', N, N, "AB ", false},
+             {6, 'B', N, A, "AB AB ", false},
+             {5, 'C', A, N, "AB AB BCB ", true}});
+  PlaySteps("down, the second copy's run first", down,
+            {{5, 'C', N, N, "", false},
+             {3, 'A', N, N, "", false},
+             {6, 'B', N, A, "AB ", false},
+             {1, 'A', N, N, "AB ", false},
+             {4, 'B', A, A, "AB AB BCB ", true}});
+  // AB / CD / AB: AB across twice, CD, ACA and BDB.
+  PlaySteps("across, the second copy's run first", TwiceListedRecord(),
+            {{5, 'A', N, N, "", false},
+             {6, 'B', A, N, "AB ", false},
+             {1, 'A', N, N, "AB ", false},
+             {2, 'B', A, N, "AB AB ", false},
+             {3, 'C', N, A, "AB AB ACA ", false},
+             {4, 'D', A, A, "AB AB CD ACA BDB ", true}});
+  // AB / B#: AB across and AB down from the same box.
+  const std::string both = RecordOf({"AB", "B#"}, {{"AB", 1, 1, kAcross}, {"AB", 1, 1, kDown}});
+  PlaySteps("across then down", both,
+            {{1, 'A', N, N, "", false}, {2, 'B', A, N, "AB ", false}, {3, 'B', N, A, "AB AB ", true}});
+  PlaySteps("down then across", both,
+            {{1, 'A', N, N, "", false}, {3, 'B', N, A, "AB ", false}, {2, 'B', A, N, "AB AB ", true}});
+  PlaySteps("both by one letter", both,
+            {{2, 'B', N, N, "", false}, {3, 'B', N, N, "", false}, {1, 'A', A, A, "AB AB ", true}});
+  // Erasing a letter of one copy leaves the other placed.
+  PlaySteps("one copy erased", both,
+            {{1, 'A', N, N, "", false},
+             {2, 'B', A, N, "AB ", false},
+             {3, 'B', N, A, "AB AB ", true},
+             {2, ' ', N, N, "AB ", false}});
+}
+
+// "Previously entered" only when every copy of the word already stands in a run of its own.
+TEST(FitInPlay, AWordIsRepeatedOnlyWhenEveryCopyHasItsRun) {
+  constexpr WordCheck R = WordCheck::kRepeated;
+  PlaySteps("ARC in its own column, then in EGG's", playrd_test::Sample("022PLNET.PUZ"),
+            {{3, 'A', N, N, "", false},
+             {9, 'R', N, N, "", false},
+             {15, 'C', N, A, "ARC ", false},
+             {5, 'A', N, N, "ARC ", false},
+             {11, 'R', N, N, "ARC ", false},
+             {17, 'C', N, R, "ARC ", false},
+             {15, 'C', N, A, "ARC ", false},  // retyped in its own run: placed there, no message
+             {15, ' ', N, N, "ARC ", false}});  // erased: the copy in EGG's column stands
+}
+
 TEST(FitInSave, RoundTripAndWhatABoxCanHold) {
   FitInPuzzle p;
   ASSERT_TRUE(ParseFitIn(playrd_test::Sample("022PLNET.PUZ"), false, p));
@@ -196,22 +387,8 @@ TEST(FitInSave, RoundTripAndWhatABoxCanHold) {
   EXPECT_EQ(packed.size(), 11072u);
 }
 
-// A Fit-In Words record of a 3 x 2 grid, AB / CD / AB, listing AB twice, CD, ACA and BDB.
-std::string TwiceListedRecord() {
-  std::string r(11072, ' ');
-  r.replace(0, 2, "AB");
-  r.replace(40, 2, "CD");
-  r.replace(80, 2, "AB");
-  r.replace(960, 50, "AB        AB        CD        ACA       BDB       ");
-  // length, start cell, row, column, direction
-  r.replace(2240, 45, "2  1 1 11" "2  5 3 11" "2  3 2 11" "3  1 1 12" "3  2 1 22");
-  // across start, down start, across length, down length
-  r.replace(3392, 48, "  1  123" "  1  223" "  3  123" "  3  223" "  5  123" "  5  223");
-  return r;
-}
-
-// A saved "placed" stands only where a whole across or down run of the saved grid spells the
-// word, one run to a word; a word saved open is never placed by the load.
+// A word is placed where a whole across or down run of the saved grid spells it, one run to a
+// word, whatever the saved statuses say.
 TEST(FitInSave, APlacedWordNeedsAWholeRunOfItsOwn) {
   const struct {
     const char* what;
@@ -224,11 +401,13 @@ TEST(FitInSave, APlacedWordNeedsAWholeRunOfItsOwn) {
       {"PLANET and PAST typed", playrd_test::Sample("022PLNET.PUZ"), {"PLANET", "A", "S", "T"},
        " 6 6 6 6 6", {15, 15, 15, 6, 6}},
       {"PLANET typed, saved open", playrd_test::Sample("022PLNET.PUZ"), {"PLANET"}, "1515151515",
-       {15, 15, 15, 15, 15}},
+       {15, 15, 15, 15, 6}},
       {"AB twice in the grid", TwiceListedRecord(), {"AB", "CD", "AB"}, " 6 6 6 6 6", {6, 6, 6, 6, 6}},
       {"AB once in the grid", TwiceListedRecord(), {"AB", "CD"}, " 6 6 6 6 6", {6, 15, 6, 15, 15}},
       {"AB once, its second copy saved placed", TwiceListedRecord(), {"", "", "AB"}, "15 6151515",
        {15, 6, 15, 15, 15}},
+      {"AB in the first copy's run, the second copy saved placed", TwiceListedRecord(), {"AB"},
+       "15 6151515", {6, 15, 15, 15, 15}},
   };
   for (const auto& c : cases) {
     FitInPuzzle p;
@@ -320,6 +499,25 @@ TEST(FitInRecord, AWordRecordAgreesWithItsRunAndItsCells) {
     ASSERT_TRUE(ParseFitIn(record, digits, p)) << c.sample << " as shipped";
     record.replace(static_cast<std::size_t>(c.at), c.put.size(), c.put);
     EXPECT_FALSE(ParseFitIn(record, digits, p)) << c.sample << ": " << c.what;
+  }
+}
+
+// Every word needs a run of its own and every box a word through it: otherwise the list could
+// never be placed whole, or a grid with every word placed would still have an empty box.
+TEST(FitInRecord, EveryWordHasARunOfItsOwnAndEveryBoxAWord) {
+  const struct {
+    const char* what;
+    std::string record;
+    bool playable;
+  } cases[] = {
+      {"AB across and AB down", RecordOf({"AB", "B#"}, {{"AB", 1, 1, kAcross}, {"AB", 1, 1, kDown}}), true},
+      {"AB twice in one run", RecordOf({"AB", "B#"}, {{"AB", 1, 1, kAcross}, {"AB", 1, 1, kAcross}}), false},
+      {"a box only an unlisted run covers", RecordOf({"AB", "B#"}, {{"AB", 1, 1, kAcross}}), false},
+      {"a box in no run", RecordOf({"AB#", "##C"}, {{"AB", 1, 1, kAcross}}), false},
+  };
+  for (const auto& c : cases) {
+    FitInPuzzle p;
+    EXPECT_EQ(ParseFitIn(c.record, false, p), c.playable) << c.what;
   }
 }
 
