@@ -9,14 +9,19 @@
 
 namespace playrf {
 
-// True when the marked cells of the working grid (every cell that is not blank) hold `letters`
+// What the search for a marked path came to. A chain search gives up after a bounded number of
+// steps (a large block of one letter holds too many chains to try): then it is undecided.
+enum class MarkedPath { kFound, kNone, kUndecided };
+
+// Whether the marked cells of the working grid (every cell that is not blank) hold `letters`
 // along a path of the type's shape: a straight line inside the grid (14, 27, 28; either way), or
 // a chain of touching cells, across the edges in type 25, passing no cell twice.
-bool MarkedAlongAPath(const HuntPuzzle& puzzle, const std::vector<std::string>& working,
-                      const std::string& letters);
+MarkedPath MarkedAlongAPath(const HuntPuzzle& puzzle, const std::vector<std::string>& working,
+                            const std::string& letters);
 
 // The progress of a whole .SAV as its board holds it (ProgressFromSave): a word saved as found
-// whose letters the working grid does not mark along such a path is not found.
+// is not found when the working grid surely does not mark its letters along such a path. An
+// undecided search keeps what the save says.
 HuntProgress RestoredProgress(const HuntPuzzle& puzzle, const std::string& save);
 
 }  // namespace playrf

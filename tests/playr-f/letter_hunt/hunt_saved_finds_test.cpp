@@ -31,6 +31,28 @@ TEST(HuntSavedFinds, AWordStaysFoundOnlyAlongAMarkedPathOfItsShape) {
   HuntDraft wrap = SmallHunt("25");
   wrap.words = {"HKAF", "CAT"};
   wrap.starts = {{5, 4}, {1, 1}};
+  // Seventeen A's and a B over every cell of a 2 x 9 grid, across the edges: a neighbour
+  // above is also the one below. On 2 x 5, nine A's and a B take every cell, and one A more
+  // does not fit: the search must tell, not give up.
+  HuntDraft twoRows;
+  twoRows.type = "25";
+  twoRows.grid = {"AAABAAAAA", "AAAAAAAAA"};
+  twoRows.words = {std::string(17, 'A') + "B", "AA"};
+  twoRows.starts = {{2, 5}, {1, 1}};
+  HuntDraft tooLong = twoRows;
+  tooLong.grid = {"BAAAA", "AAAAA"};
+  tooLong.words = {std::string(9, 'A') + "B", std::string(10, 'A') + "B"};
+  tooLong.starts = {{2, 1}, {2, 1}};
+  // Sixteen A's down column 1 of a block of A's, then B C B to the right; the B C at the top
+  // right is no way to end it, but a search that tries the chains towards it first meets it
+  // by the million.
+  HuntDraft block;
+  block.type = "26";
+  block.grid.assign(17, std::string(18, 'A'));
+  block.grid[0].replace(16, 2, "BC");
+  block.grid[16].replace(0, 3, "BCB");
+  block.words = {std::string(16, 'A') + "BCB"};
+  block.starts = {{1, 1}};
   HuntDraft scrambled = SmallHunt("27");
   scrambled.shown = {"TCA", "WCO", "GDO", "SHIF", "NOIL"};
   const Case cases[] = {
@@ -43,6 +65,9 @@ TEST(HuntSavedFinds, AWordStaysFoundOnlyAlongAMarkedPathOfItsShape) {
       {"blind: a word not found hides again", SmallHunt("28"), cat, {6, 1, 1, 1, 1}},
       {"scrambled", scrambled, cat, {6, 15, 15, 15, 15}},
       {"across the edge in type 25", wrap, aroundTheEdge, {6, 15}},
+      {"every cell of two rows in type 25", twoRows, twoRows.grid, {6, 6}},
+      {"more letters than two rows hold in type 25", tooLong, tooLong.grid, {6, 15}},
+      {"a long bent word through a block of one letter", block, block.grid, {6}},
   };
   for (const Case& c : cases) {
     const HuntPuzzle p = ParsedHunt(c.draft);
@@ -60,7 +85,7 @@ TEST(HuntSavedFinds, AWordStaysFoundOnlyAlongAMarkedPathOfItsShape) {
 
 // A block of one letter, every cell marked, and a word that only passing a cell twice could
 // spell (B C B with one B): the chains through the block are too many to try, and the search
-// gives up without finding the word.
+// ends undecided (a save keeps such a word as it has it).
 TEST(HuntSavedFinds, TheChainSearchEndsOverABlockOfOneLetter) {
   HuntDraft block;
   block.type = "26";
@@ -73,10 +98,10 @@ TEST(HuntSavedFinds, TheChainSearchEndsOverABlockOfOneLetter) {
   const HuntPuzzle p = ParsedHunt(block);
   ASSERT_EQ(p.rows, 30);
   std::vector<std::string> working = p.grid;
-  EXPECT_TRUE(MarkedAlongAPath(p, working, std::string(17, 'A') + "BCA"));
-  EXPECT_FALSE(MarkedAlongAPath(p, working, std::string(17, 'A') + "BCB"));
+  EXPECT_EQ(MarkedAlongAPath(p, working, std::string(17, 'A') + "BCA"), MarkedPath::kFound);
+  EXPECT_EQ(MarkedAlongAPath(p, working, std::string(17, 'A') + "BCB"), MarkedPath::kUndecided);
   working[14][31] = ' ';  // C no longer marked
-  EXPECT_FALSE(MarkedAlongAPath(p, working, std::string(17, 'A') + "BCA"));
+  EXPECT_EQ(MarkedAlongAPath(p, working, std::string(17, 'A') + "BCA"), MarkedPath::kNone);
 }
 
 }  // namespace

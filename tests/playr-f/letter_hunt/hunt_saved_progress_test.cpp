@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "hunt_records.h"
 #include "playr-f/letter_hunt/hunt_parse.h"
 #include "playr-f/letter_hunt/hunt_search.h"
 #include "playr-f/program_f.h"
@@ -100,6 +101,38 @@ TEST(HuntSavedProgress, AWraparoundWordALaterDirectionGivesIsMarkedByHandAndByCo
   for (const auto& c : cases) {
     testsupport::SavedProgressRun run(ProgramF(), "25", "253WRAPS", record);
     EXPECT_EQ(run.Play("", c.keys), "(gone)") << c.how;
+  }
+}
+
+// Seventeen A's and a B cover a 2 x 9 grid, down-right from row 2 column 5 round the edges,
+// where the cell above is also the one below; AA is the other word. The long word, marked by
+// hand or given and then saved, comes back found: the save reads back the same, and Give then
+// finishes the game with AA.
+TEST(HuntSavedProgress, ALongWraparoundWordOverEveryCellOfTwoRowsStaysFoundThroughASave) {
+  playrf_test::HuntDraft draft;
+  draft.type = "25";
+  draft.grid = {"AAABAAAAA", "AAAAAAAAA"};
+  draft.words = {std::string(17, 'A') + "B", "AA"};
+  draft.starts = {{2, 5}, {1, 1}};
+  const std::string record = playrf_test::MakeHuntRecord(draft);
+  HuntPuzzle p;
+  ASSERT_TRUE(ParseHunt("25", record, p));
+  ASSERT_EQ(GiveWordCells(p, 1).value().size(), 18u);
+  const struct {
+    const char* how;
+    std::string keys;
+  } cases[] = {
+      {"by hand", MarkWord(p, 1)},
+      {"by Give", "F7"},
+  };
+  for (const auto& c : cases) {
+    testsupport::SavedProgressRun run(ProgramF(), "25", "252ROWSA", record);
+    const std::string saved = run.Play("", c.keys + " F2");
+    ASSERT_EQ(saved.substr(4740, 4), " 615") << c.how << ": " << testsupport::Compact(saved);
+    const std::string again = run.Play(saved, "F2");
+    EXPECT_TRUE(again == saved) << c.how << ": " << testsupport::Compact(again);
+    const std::string given = run.Play(saved, "F7");
+    EXPECT_TRUE(given == "(gone)") << c.how << ": " << testsupport::Compact(given);
   }
 }
 
