@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <utility>
 
 #include "lib/strings.h"
@@ -117,26 +118,43 @@ bool ParseLoneTiles(const std::string& record, LoneTiles& g) {
 
 namespace {
 
-// A word played stays on the grid, read left to right along a row or top to bottom down a
-// column (later turns may lengthen it). It runs over two squares or more, and a shaded square
-// between its letters stands in it as "0".
-bool StandsOnGrid(const LoneTiles& g, const std::string& word) {
+// The places where a word played can stand on the grid: read left to right along a row or top
+// to bottom down a column, from any square (later turns may lengthen it), counted up to
+// `enough`. It runs over two squares or more, and a shaded square between its letters stands in
+// it as "0".
+int PlacesOnGrid(const LoneTiles& g, const std::string& word, int enough) {
   const auto square = [](char c) { return IsLetter(c) || c == kShaded05; };
-  if (word.size() < 2 || !std::all_of(word.begin(), word.end(), square)) return false;
+  if (word.size() < 2 || !std::all_of(word.begin(), word.end(), square)) return 0;
+  int places = 0;
   for (int k = 0; k < g.n; ++k) {
     std::string column;
     for (const std::string& row : g.grid) column += row[static_cast<std::size_t>(k)];
-    if (g.grid[static_cast<std::size_t>(k)].find(word) != std::string::npos ||
-        column.find(word) != std::string::npos) {
-      return true;
+    for (const std::string& line : {g.grid[static_cast<std::size_t>(k)], column}) {
+      for (std::size_t at = line.find(word); at != std::string::npos; at = line.find(word, at + 1)) {
+        if (++places == enough) return places;
+      }
     }
   }
-  return false;
+  return places;
+}
+
+// Each turn played left its word on a place of its own (a row or column, a start, a length):
+// a word played twice stands twice, and one word on the grid stands for one turn only. The
+// letters of a place fix its word, so turns with different words never want the same place,
+// and matching turns to places comes down to counting the places of each word.
+bool EachTurnStandsApart(const LoneTiles& g, std::vector<std::string>::const_iterator first,
+                         std::vector<std::string>::const_iterator last) {
+  std::map<std::string, int> turns;
+  for (auto t = first; t != last; ++t) ++turns[Trim(*t)];
+  return std::all_of(turns.begin(), turns.end(), [&g](const auto& claim) {
+    return PlacesOnGrid(g, claim.first, claim.second) == claim.second;
+  });
 }
 
 // Every game holds a draw until it ends, and its words fill turns 1, 2, ... in order. Each
-// turn played put at least one letter on the grid and left its word there. A whole file
-// without all of this (blanks, NULs, a damaged save, turns the grid does not hold) holds no game.
+// turn played put at least one letter on the grid and left its word at a place of its own. A
+// whole file without all of this (blanks, NULs, a damaged save, turns the grid does not hold)
+// holds no game.
 bool HoldsAGame(const LoneTiles& g) {
   if (lib::StrIsBlank(g.draw.substr(0, kDrawSize05)) != 0) return false;
   const auto blank = [](const std::string& word) { return lib::StrIsBlank(word) != 0; };
@@ -147,8 +165,7 @@ bool HoldsAGame(const LoneTiles& g) {
     letters += static_cast<int>(std::count_if(row.begin(), row.end(), HoldsLetter05));
   }
   if (letters < unplayed - g.words.begin()) return false;
-  return std::all_of(g.words.begin(), unplayed,
-                     [&g](const std::string& word) { return StandsOnGrid(g, Trim(word)); });
+  return EachTurnStandsApart(g, g.words.begin(), unplayed);
 }
 
 }  // namespace

@@ -79,9 +79,10 @@ bool ParseLoneTiles(const std::string& record, LoneTiles& game);
 // Takes the player's score, grid, letter statuses and words from a whole saved game and draws
 // the turn's letters again: those the save kept, else the last seven drawn. False, the game
 // untouched, when the file holds no game: its draw would be empty, its words do not fill the
-// turns from the first on without a gap, a word does not stand on its grid along a row or
-// column, or the grid holds fewer letters than turns played. Such a file is ignored as a short
-// one is, and is never taken for a finished game.
+// turns from the first on without a gap, a turn's word has no place of its own on the grid (a
+// row or column, a start and a length; a word played twice needs two), or the grid holds fewer
+// letters than turns played. Such a file is ignored as a short one is, and is never taken for
+// a finished game.
 bool ApplyLoneTilesSave(const std::string& save, LoneTiles& game);
 
 // Record 2 as the save writes it (the letters of an unfinished turn are not saved).

@@ -290,7 +290,8 @@ TEST(LoneTilesRecord, SaveBytesAndTheDrawComesBack) {
 }
 
 // A save is a game only when every turn it calls played left its word on its grid, along a row
-// or down a column, and a letter for each turn; else it is damaged and the game starts anew.
+// or down a column, at a place no other turn takes, and a letter for each turn; else it is
+// damaged and the game starts anew.
 TEST(LoneTilesRecord, ASaveIsTakenOnlyWhenItsGridHoldsTheTurnsItClaims) {
   const struct {
     const char* what;
@@ -309,6 +310,15 @@ TEST(LoneTilesRecord, ASaveIsTakenOnlyWhenItsGridHoldsTheTurnsItClaims) {
       {"a word from the end of a row to the next", {{9, 'A'}, {10, 'T'}}, {"AT"}, false},
       {"more turns than letters", {{40, 'A'}, {41, 'T'}}, {"AT", "AT", "AT"}, false},
       {"a word in every field, none on the grid", {}, {"WORD", "WORD", "WORD", "WORD", "WORD"}, false},
+      {"two turns on the one place of their word", {{39, 'C'}, {40, 'A'}, {41, 'T'}}, {"CAT", "CAT"}, false},
+      {"a word played twice, across and down",
+       {{39, 'C'}, {40, 'A'}, {41, 'T'}, {23, 'C'}, {32, 'A'}},
+       {"CAT", "CAT"},
+       true},
+      {"a word twice where a longer word holds it once",
+       {{39, 'C'}, {40, 'A'}, {41, 'T'}, {42, 'S'}},
+       {"CAT", "CATS", "CAT"},
+       false},
   };
   const std::string record = Record05("CATSDOGEARTHXYZ", 5, {50});  // square 50 shaded
   for (const auto& c : cases) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "lib/strings.h"
+#include "lone_tiles_records.h"
 #include "playr-c/lone_tiles/lone_tiles_record.h"
 #include "playr-c/program_c.h"
 #include "support/sample_puzzles.h"
@@ -79,6 +81,80 @@ TEST(LoneTilesSavedProgress, ATurnIsBelievedOnlyWhereTheGridHoldsIt) {
       };
       testsupport::SavedProgressRun(ProgramC(), type, sample.name.substr(0, 8), sample.record)
           .Check(keys, forge, testsupport::ForgedPlaysAs::kANewGame);
+    }
+  }
+}
+
+// A whole game and the turns that play it by hand.
+struct WholeGame {
+  std::string name;
+  std::string type;
+  std::string record;
+  std::vector<samples::LoneTilesTurn> turns;
+};
+
+// The computer's game of every shipped sample.
+std::vector<WholeGame> SampleGames() {
+  std::vector<WholeGame> games;
+  for (const char* type : {"05", "24"}) {
+    for (const auto& sample : playra_test::SamplePuzzlesOf(type)) {
+      const samples::LoneTilesReplay replay = samples::ReplayLoneTilesGame(sample.record);
+      EXPECT_EQ(replay.fault, "") << sample.name;
+      games.push_back({sample.name.substr(0, 8), type, sample.record, replay.turns});
+    }
+  }
+  return games;
+}
+
+// Saved after each turn but the last (which ends the game), restored and saved again, a game
+// comes back byte for byte. Besides the computer's games: a word lengthened by the next turn
+// (CAT, CATS) and one down across a shaded square (BA0E), square 51 shaded.
+TEST(LoneTilesSavedProgress, ASaveAfterEveryTurnReadsBackTheSame) {
+  std::vector<WholeGame> games = SampleGames();
+  ASSERT_GE(games.size(), 4u);
+  games.push_back({"05LENGTH",
+                   "05",
+                   playrc_test::Record05("CATSBEOXYZQRUV", 4, {51}),
+                   {{"CAT", {41, 42, 43}, "CAT"}, {"CATS", {44}, "S"}, {"BA0E", {33, 60}, "BE"}, {"BO", {34}, "O"}}});
+  for (const WholeGame& game : games) {
+    SCOPED_TRACE(game.name);
+    LoneTiles g;
+    ASSERT_TRUE(ParseLoneTiles(game.record, g));
+    ASSERT_EQ(static_cast<int>(game.turns.size()), g.turnCount);
+    testsupport::SavedProgressRun run(ProgramC(), game.type, game.name, game.record);
+    for (std::size_t t = 1; t < game.turns.size(); ++t) {
+      SCOPED_TRACE("after turn " + std::to_string(t));
+      const std::string saved = run.Play("", TurnKeys(g).Turns(game.turns, 0, t) + "F2");
+      ASSERT_NE(saved, "(gone)");
+      ASSERT_EQ(lib::StrTrimAlias(saved.substr(kWordsAt05 + kWordWidth05 * (t - 1), kWordWidth05)),
+                game.turns[t - 1].word);
+      const std::string again = run.Play(saved, "F2");
+      EXPECT_TRUE(again == saved) << testsupport::Compact(again) << "\n  was " << testsupport::Compact(saved);
+    }
+    EXPECT_EQ(run.Play("", TurnKeys(g).Turns(game.turns, 0, game.turns.size())), "(gone)");
+  }
+}
+
+// A real save after five to seven turns with the first turn's word copied into every turn not
+// yet played: that word stands on the grid once, for one turn, so the save is damaged. The game
+// starts anew, keeping both files, and Complete still ends it.
+TEST(LoneTilesSavedProgress, TheFirstWordCopiedIntoTheTurnsNotPlayedIsNoGame) {
+  for (const WholeGame& game : SampleGames()) {
+    SCOPED_TRACE(game.name);
+    LoneTiles g;
+    ASSERT_TRUE(ParseLoneTiles(game.record, g));
+    testsupport::SavedProgressRun run(ProgramC(), game.type, game.name, game.record);
+    for (std::size_t t = 5; t <= 7; ++t) {
+      SCOPED_TRACE("after turn " + std::to_string(t));
+      std::string forged = run.Play("", TurnKeys(g).Turns(game.turns, 0, t) + "F2");
+      ASSERT_NE(forged, "(gone)");
+      const std::string first = forged.substr(kWordsAt05, kWordWidth05);
+      for (int k = static_cast<int>(t); k < g.turnCount; ++k) {
+        forged.replace(static_cast<std::size_t>(kWordsAt05 + kWordWidth05 * k), kWordWidth05, first);
+      }
+      const std::string played = run.Play(forged, "Right");
+      EXPECT_TRUE(played == forged) << testsupport::Compact(played);
+      EXPECT_EQ(run.Play(forged, "F6 y"), "(gone)") << "Complete did not finish it";
     }
   }
 }
