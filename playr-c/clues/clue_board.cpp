@@ -145,11 +145,11 @@ void GiveLetter(ClueBoard& b, int s) {
 }
 
 shell::SolvedState EvaluateClues(const ClueBoard& b) {
-  for (int s = 1; s <= b.wordSquares; ++s) {
-    if (b.Entry(s) == ' ' && b.Answer(s) != ' ') return shell::SolvedState::kOpen;
+  for (int s = 1; s <= b.SquareCount(); ++s) {
+    if (TakesLetter(b, s) && b.Entry(s) == ' ') return shell::SolvedState::kOpen;
   }
-  for (int s = 1; s <= b.wordSquares; ++s) {
-    if (b.Entry(s) != b.Answer(s)) return shell::SolvedState::kWrong;
+  for (int s = 1; s <= b.SquareCount(); ++s) {
+    if (TakesLetter(b, s) && b.Entry(s) != b.Answer(s)) return shell::SolvedState::kWrong;
   }
   return shell::SolvedState::kSolved;
 }

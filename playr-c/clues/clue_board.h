@@ -79,10 +79,12 @@ void GiveWord(ClueBoard& b, int area, int s);
 // Give Current Letter (F8): the answer letter of the first linked word square.
 void GiveLetter(ClueBoard& b, int s);
 
-// Complete's step for one word square: its answer letter into it and its linked squares.
+// Complete's step for one square: its answer letter into it and its linked squares.
 void GiveWordSquare(ClueBoard& b, int s);
 
-// The solved test reads only the word letters: every solution letter is linked to them.
+// The solved test reads every square that takes a letter, the words and the solution alike: a
+// saved sentence is stored apart from its words, and a record may leave a solution letter that
+// no word letter carries to the player.
 shell::SolvedState EvaluateClues(const ClueBoard& b);
 
 // The word letters and the solution squares whose entry differs from the answer.

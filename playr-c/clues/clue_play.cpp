@@ -88,11 +88,17 @@ shell::NextKey ClueEngine::Ask(shell::FrameContext&, shell::Pass& pass) {
 }
 
 // Every word letter in table order, each with the type's redraw (the clue window first brought
-// to its word); the solved test at the end of the pass then finds the puzzle solved.
+// to its word), then any solution letter that no word letter carries; the solved test at the
+// end of the pass then finds the puzzle solved.
 shell::NextKey ClueEngine::Complete(shell::FrameContext&, shell::Pass& pass) {
   ClueBoard& b = MutableBoard();
   for (int s = 1; s <= b.wordSquares; ++s) {
     if (b.At(s).index == 1) Screen().ShowWord(b.At(s).owner);
+    GiveWordSquare(b, s);
+    Screen().Redraw();
+  }
+  for (int s = b.wordSquares + 1; s <= b.SquareCount(); ++s) {
+    if (!TakesLetter(b, s) || b.Entry(s) == b.Answer(s)) continue;
     GiveWordSquare(b, s);
     Screen().Redraw();
   }

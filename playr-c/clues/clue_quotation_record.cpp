@@ -106,6 +106,8 @@ bool ParseClueQuotation(const std::string& record, ClueQuotation& p) {
     // Pads, blanks and hyphens take no letter, whatever digits the record gives them.
     if (c != ' ' && c != '-' && !IsPadSquare(q, row, sq.index)) {
       sq.link = LinkNumber(q.links[static_cast<std::size_t>(row - 1)], sq.index);
+      // A letter without a link number would take no key and stay empty when solved.
+      if (sq.link == 0) return false;
     }
   }
   return LinksArePlayable(b);

@@ -144,11 +144,18 @@ TEST(ClueLinks, GiveWordAndCompleteSolve) {
   EXPECT_EQ(b.playerRows[0], "A B   C  ");
   EXPECT_EQ(EvaluateClues(b), shell::SolvedState::kOpen);
   for (int s = 1; s <= b.wordSquares; ++s) GiveWordSquare(b, s);
+  // The sentence's second A, which no word letter carries, is still empty: not solved yet.
+  EXPECT_EQ(EvaluateClues(b), shell::SolvedState::kOpen);
+  EXPECT_EQ(WrongSquares(b), (std::vector<int>{12}));
+  GiveWordSquare(b, 12);
   EXPECT_EQ(EvaluateClues(b), shell::SolvedState::kSolved);
   b.playerWords[2] = "TX";
   EXPECT_EQ(EvaluateClues(b), shell::SolvedState::kWrong);
-  // TO is wrong, and the sentence's second A, which no word letter carries, is still empty.
-  EXPECT_EQ(WrongSquares(b), (std::vector<int>{8, 12}));
+  EXPECT_EQ(WrongSquares(b), (std::vector<int>{8}));
+  // A sentence letter that disagrees with the words it carries is wrong too.
+  b.playerWords[2] = "TO";
+  b.playerRows[0][8] = 'X';
+  EXPECT_EQ(EvaluateClues(b), shell::SolvedState::kWrong);
 }
 
 // A sentence without a blank: the backward and forward walks of Give Word stop after a circle.
@@ -350,6 +357,11 @@ TEST(ClueQuotationRecord, LinksHyphensAndRefusals) {
   std::string wrongLink = Record08(playrc_test::kQuotation08, playrc_test::Answers08());
   wrongLink.replace(2208 + 16, 3, "999");  // ALPHA's A names no quotation letter
   EXPECT_FALSE(ParseClueQuotation(wrongLink, q));
+  // A quotation letter without a link number would take no key and stay empty when solved.
+  std::string unlinked = Record08(playrc_test::kQuotation08, playrc_test::Answers08());
+  ASSERT_TRUE(ParseClueQuotation(unlinked, q));
+  unlinked.replace(408, 3, "000");
+  EXPECT_FALSE(ParseClueQuotation(unlinked, q));
 }
 
 // Each clue becomes its first 47 characters, a blank and 48 full stops, so a clue of any length

@@ -22,6 +22,9 @@ using playrc_test::Record08;
 using playrc_test::Record16;
 
 const std::string kSmall16 = Record16("A BAD COT", {{"BAD", "b"}, {"CAB", "c"}, {"TO", "t"}});
+// The same puzzle with CAB's A carrying the sentence's second A: the words fill every letter.
+const std::string kWhole16 =
+    Record16("A BAD COT", {{"BAD", "b"}, {"CAB", "c"}, {"TO", "t"}}, {{2, 1, 4}, {5, 3, 2}, {7, 6}});
 
 platform::ProgramEnd PlayC(PlayDir& dir, std::string_view script, std::string_view type) {
   return dir.Run(playrc::ProgramC(), script, TailFor(type));
@@ -29,7 +32,7 @@ platform::ProgramEnd PlayC(PlayDir& dir, std::string_view script, std::string_vi
 
 TEST(ClueSentenceEngine, SolvingDeletesBothFilesAndShowsTheBannerFrom726) {
   PlayDir dir;
-  dir.WritePuzzle("161SMALL", kSmall16);
+  dir.WritePuzzle("161SMALL", kWhole16);
   dir.WriteSave("161SMALL", std::string(1360, ' '));
   EXPECT_EQ(PlayC(dir, "b a d c a b t o", "16").status, 3);  // the solved state waits
   EXPECT_FALSE(dir.Exists("161SMALL.PUZ"));
@@ -38,6 +41,35 @@ TEST(ClueSentenceEngine, SolvingDeletesBothFilesAndShowsTheBannerFrom726) {
   EXPECT_EQ(Pixel(1020, 767), 2);
   EXPECT_EQ(Pixel(3, 725), 4);  // the bar starts one row lower than in the other programs
   EXPECT_EQ(CountColour(0, 33, 1023, 500, 3), 0);  // the numbers are hidden
+}
+
+// The words alone do not end the game while the sentence shows otherwise: a sentence letter
+// that no word carries waits for the player, and a save whose sentence disagrees with its
+// right words keeps the game and both files; Complete fills both and ends it.
+TEST(ClueSentenceEngine, TheGameEndsOnlyOverAWholeRightSentence) {
+  const struct {
+    const char* what;
+    std::string record;
+    std::string save;  // empty: none
+    std::string keys;
+  } cases[] = {
+      {"the second A carried by no word", kSmall16, "", "b a d c a b t o"},
+      {"a save of right words under a wrong sentence", kWhole16,
+       playrc_test::Fit(playrc_test::Fit("Z ZZZ ZZZ", 80) + playrc_test::Fit("BAD", 80) +
+                            playrc_test::Fit("CAB", 80) + playrc_test::Fit("TO", 80), 1360),
+       "Right"},
+  };
+  for (const auto& c : cases) {
+    PlayDir dir;
+    dir.WritePuzzle("161SMALL", c.record);
+    if (!c.save.empty()) dir.WriteSave("161SMALL", c.save);
+    EXPECT_EQ(PlayC(dir, c.keys + " F2", "16").status, 3) << c.what;
+    EXPECT_TRUE(dir.Exists("161SMALL.PUZ")) << c.what;
+    EXPECT_TRUE(dir.Exists("161SMALL.SAV")) << c.what;
+    PlayC(dir, "F6 y", "16");
+    EXPECT_FALSE(dir.Exists("161SMALL.PUZ")) << c.what;
+    EXPECT_FALSE(dir.Exists("161SMALL.SAV")) << c.what;
+  }
 }
 
 // Each clue's leader runs on to the end of the clue width: on 161STICH (53 characters of 16
@@ -81,7 +113,7 @@ TEST(ClueSentenceEngine, SaveHoldsTheRowsAndTheWords) {
 // A full but wrong board: Backspace moves left and the next pass erases there, although the
 // solved test shows the errors in between.
 TEST(ClueSentenceEngine, BackspaceOnAFullWrongBoardStillErases) {
-  testsupport::EngineHarness h(playrc::ProgramC(), playrc::kClueSentenceRow, "16", kSmall16);
+  testsupport::EngineHarness h(playrc::ProgramC(), playrc::kClueSentenceRow, "16", kWhole16);
   ASSERT_TRUE(h.Parsed());
   for (int key : {'b', 'a', 'd', 'c', 'a', 'b', 't', 'x'}) h.Key(key);
   auto& engine = dynamic_cast<playrc::ClueEngine&>(h.engine());
@@ -91,7 +123,7 @@ TEST(ClueSentenceEngine, BackspaceOnAFullWrongBoardStillErases) {
   EXPECT_EQ(engine.Cursor().square, 8);
   h.Key(lib::kKeyF11);  // any key: the erase comes first
   EXPECT_EQ(engine.Board().playerWords[2], "T ");
-  EXPECT_EQ(engine.Board().playerRows[0], "A B D C T");  // no word carries the second A
+  EXPECT_EQ(engine.Board().playerRows[0], "A BAD C T");
 }
 
 TEST(ClueSentenceEngine, SpaceBlanksAndMovesDelStaysF7MovesToTheNextWord) {
@@ -198,7 +230,7 @@ TEST(ClueSentenceEngine, HelpInTheSolvedStateListsItsTopicsInFontBAfterTheFirstK
   };
   for (const Case& c : {Case{"F1", false}, Case{"x F1", true}, Case{"F1 F1 F1", true}}) {
     PlayDir solved;
-    solved.WritePuzzle("161SMALL", kSmall16);
+    solved.WritePuzzle("161SMALL", kWhole16);
     ASSERT_EQ(PlayC(solved, std::string("b a d c a b t o ") + c.afterSolving, "16").status, 3);
     ASSERT_FALSE(solved.Exists("161SMALL.PUZ"));
     EXPECT_EQ(TopicPanel() == inPlay, c.asInPlay) << c.afterSolving;
