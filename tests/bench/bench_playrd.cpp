@@ -3,16 +3,19 @@
 // marks in every cell.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "lib/keyboard.h"
 #include "platform/machine.h"
 #include "playr-d/block_totals/block_totals_play.h"
 #include "playr-d/fit_in/fit_in_play.h"
 #include "playr-d/fit_in_letters/letters_play.h"
+#include "playr-d/fit_in_records.h"
 #include "playr-d/program_d.h"
 #include "support/engine_harness.h"
 
@@ -41,16 +44,48 @@ std::string BlockTotalsSave() {
   return s;
 }
 
-// 24 rows of 34 entries (the widest grid whose frame stays on the screen) and 100 words: letters
-// for Fit-In Words, digits (first = '0', count = 10) for Fit-In Digits.
-std::string FitInRecord(char first = 'A', int count = 26) {
-  std::string r(11072, ' ');
-  for (int row = 0; row < 24; ++row) {
-    for (int c = 0; c < 34; ++c) r[static_cast<std::size_t>(40 * row + c)] = static_cast<char>(first + (row * 7 + c) % count);
+// 23 rows of 34 (the widest grid whose frame stays on the screen): twelve rows of four across
+// words of eight, and between each two of them a row whose one box joins a down word of three;
+// letters for Fit-In Words, digits (first = '0', count = 10) for Fit-In Digits. The save fills
+// the grid but for its last box, so every key pass reads complete words and none ends the game.
+std::vector<std::string> FitInRows(char first, int count) {
+  std::vector<std::string> rows;
+  for (int r = 0; r < 23; ++r) {
+    std::string row(34, '#');
+    for (int c = 0; c < 34; ++c) {
+      const bool box = r % 2 == 0 ? c % 9 != 8 : c == 9 * ((r / 2) % 4);
+      if (box) row[static_cast<std::size_t>(c)] = static_cast<char>(first + (r * 7 + c) % count);
+    }
+    rows.push_back(row);
   }
-  for (int w = 0; w < 100; ++w) r.replace(static_cast<std::size_t>(960 + 10 * w), 4 + w % 6, std::string(static_cast<std::size_t>(4 + w % 6), static_cast<char>(first + w % count)));
-  for (int k = 0; k < 24 * 34; ++k) r.replace(static_cast<std::size_t>(3392 + 8 * k), 8, "00000000");
-  return r;
+  return rows;
+}
+
+std::string FitInRecord(char first = 'A', int count = 26) {
+  const std::vector<std::string> rows = FitInRows(first, count);
+  std::vector<playrd_test::Listed> words;
+  for (int r = 0; r < 23; r += 2) {
+    for (int c = 0; c < 34; c += 9) words.push_back({rows[static_cast<std::size_t>(r)].substr(static_cast<std::size_t>(c), 8), r + 1, c + 1, 1});
+  }
+  for (int r = 1; r < 23; r += 2) {
+    const int c = 9 * ((r / 2) % 4);
+    std::string down;
+    for (int k = r - 1; k <= r + 1; ++k) down += rows[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)];
+    words.push_back({down, r, c + 1, 2});
+  }
+  return playrd_test::RecordOf(rows, words);
+}
+
+std::string FitInSave(char first = 'A', int count = 26) {
+  std::string save(11072, ' ');
+  const std::vector<std::string> rows = FitInRows(first, count);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    std::string row = rows[r];
+    std::replace(row.begin(), row.end(), '#', ' ');
+    save.replace(40 * r, row.size(), row);
+  }
+  save[40 * (rows.size() - 1) + 33] = ' ';
+  return save;
 }
 
 // 24 rows of 34 letters; the first 250 boxes open, the list their letters.
@@ -104,15 +139,15 @@ void BM_KeyPassAndRedraw01(benchmark::State& state) {
 BENCHMARK(BM_KeyPassAndRedraw01)->Unit(benchmark::kMicrosecond);
 
 void BM_KeyPassAndRedraw02(benchmark::State& state) {
-  static auto& h = Harness(playrd::kFitInRow, "02", FitInRecord());
-  const int keys[] = {'Q', lib::kKeySpace, lib::kKeyRight, lib::kKeyLeft};
+  static auto& h = Harness(playrd::kFitInRow, "02", FitInRecord(), FitInSave());
+  const int keys[] = {lib::kKeySpace, 'A', lib::kKeyRight, lib::kKeyLeft};
   Run(state, h, keys);
 }
 BENCHMARK(BM_KeyPassAndRedraw02)->Unit(benchmark::kMicrosecond);
 
 void BM_KeyPassAndRedraw04(benchmark::State& state) {
-  static auto& h = Harness(playrd::kFitInRow, "04", FitInRecord('0', 10));
-  const int keys[] = {'7', lib::kKeySpace, lib::kKeyRight, lib::kKeyLeft};
+  static auto& h = Harness(playrd::kFitInRow, "04", FitInRecord('0', 10), FitInSave('0', 10));
+  const int keys[] = {lib::kKeySpace, '0', lib::kKeyRight, lib::kKeyLeft};
   Run(state, h, keys);
 }
 BENCHMARK(BM_KeyPassAndRedraw04)->Unit(benchmark::kMicrosecond);
