@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds every engine's fuzz target (clang, libFuzzer, AddressSanitizer, UBSan) into build-fuzz/
 # (or $PLAYR_FUZZ_BUILD) and runs each from a seed corpus made of the sample puzzles of its type
-# codes; a seed's flags byte names the type code by its place in the target's list.
+# codes; a seed's flags byte names the type code by its place in the target's list. Each sample
+# gives two seeds: the fresh puzzle, and (from the target's fuzz_seed_ maker) the puzzle with a
+# save made by a few keys of play, which random inputs rarely grow long enough to hold.
 #   scripts/fuzz.sh              a short run: 500 inputs per target (the test command runs this)
 #   scripts/fuzz.sh 2000000      a long run: that many inputs per target
 #   scripts/fuzz.sh --time 600   a long run: 600 seconds per target
@@ -56,6 +58,9 @@ for src in "$root"/tests/fuzz/*_fuzz.cpp; do
   mkdir -p "$corpus"
   longest=0
   place=0
+  seeds=0
+  saved=0
+  unsaved=""
   for t in $types; do
     flags=$(printf '\\%03o' $((2 * place)))
     place=$((place + 1))
@@ -64,10 +69,25 @@ for src in "$root"/tests/fuzz/*_fuzz.cpp; do
       seed="$corpus/$(basename "$sample")"
       # No save; then a few keys: letters, movement, Give, Ask, Show Errors.
       { printf "$flags"; cat "$sample"; printf '\000\001\002\036\037\040\041\025\026\062\063\064'; } >"$seed"
+      seeds=$((seeds + 1))
+      # The same with a save after some play (nothing when no play leaves the game open).
+      if ! (cd "$work" && "$build/bin/fuzz_seed_$engine" "$seed" >"$seed.saved" 2>>"$work/$engine.seeds.log"); then
+        echo "  the seed maker fails on $(basename "$sample")"
+        status=1
+        tail -40 "$work/$engine.seeds.log"
+        rm -f "$seed.saved"
+      fi
+      if [ -s "$seed.saved" ]; then
+        saved=$((saved + 1))
+      else
+        rm -f "$seed.saved"
+        unsaved+=" $(basename "$sample")"
+      fi
       size=$(stat -c %s "$sample")
       ((size > longest)) && longest=$size
     done
   done
+  echo "  $seeds seeds, $saved with a save${unsaved:+ (none for$unsaved)}"
   if (cd "$work" && "$build/bin/fuzz_$engine" "$limit" -max_len=$((2 * longest + 201)) \
      -seed=1 -print_final_stats=0 "$corpus" >"$work/$engine.log" 2>&1); then
     sed -n 's/^Done [0-9]* runs in .*/  &/p' "$work/$engine.log" | tail -1

@@ -7,7 +7,8 @@
 //
 // Checked on every input: a refused record stops quietly; after every pass the engine's
 // invariants hold; a save read back gives the same save; Complete leaves the puzzle solved.
-// By default every load goes through EngineHarness; a target may choose Boot::kLight.
+// By default every load goes through EngineHarness; a target may choose Boot::kLight. A seed
+// maker sets savedSeedSink: then an input is only loaded and played, with no checks after.
 #pragma once
 
 #include <cstddef>
@@ -72,19 +73,41 @@ enum class Boot {
 using testsupport::LoadedEngine;
 
 // The passes of the key script, the invariants after each; returns the save packed at the end.
+// `ended` (may be null) tells whether a pass left the puzzle (solved, restarted, left).
 template <class Loaded>
-std::string PlayScript(Loaded& play) {
+std::string PlayScript(Loaded& play, bool* ended = nullptr) {
   CheckInvariant(play.engine());
+  bool left = false;
   try {
     for (int n = 0; n < 400; ++n) {  // a pass reads at least one key of the script
-      if (play.Step() != shell::FrameAction::kContinue) break;
+      if (play.Step() != shell::FrameAction::kContinue) {
+        left = true;
+        break;
+      }
       CheckInvariant(play.engine());
     }
   } catch (const platform::ProgramEnd&) {
     // the key script ran out
   }
   CheckInvariant(play.engine());
+  if (ended != nullptr) *ended = left;
   return play.engine().PackSave();
+}
+
+// Set by a seed maker (saved_seed_main.cpp): FuzzEngine then only loads and plays, and hands
+// this the save the play packed and whether the game is still open after it (not solved, not
+// left), instead of the checks.
+using SavedSeedSink = void (*)(const std::string& packed, bool open);
+inline SavedSeedSink savedSeedSink = nullptr;
+
+// The play for the sink: true when there is one (FuzzEngine stops there).
+template <class Loaded>
+bool HandPlayToSink(Loaded& play) {
+  if (savedSeedSink == nullptr) return false;
+  bool ended = false;
+  const std::string packed = PlayScript(play, &ended);
+  savedSeedSink(packed, !ended && play.engine().Evaluate() != shell::SolvedState::kSolved);
+  return true;
 }
 
 // `again` holds the save packed by the play, read back: it packs the same.
@@ -163,7 +186,7 @@ inline int FuzzEngine(const shell::PlayerProgram& program, const shell::EngineRo
     std::string packed;
     {
       LoadedEngine play(program, row, typeCode, record, save);
-      if (!play.Parsed()) return 0;
+      if (!play.Parsed() || HandPlayToSink(play)) return 0;
       packed = PlayScript(play);
     }
     if (packed.size() != recordSize) Fail("save of the wrong size");
@@ -178,7 +201,7 @@ inline int FuzzEngine(const shell::PlayerProgram& program, const shell::EngineRo
   std::string packed;
   {
     testsupport::EngineHarness play(program, row, typeCode, record, save, script);
-    if (!play.Parsed()) return 0;
+    if (!play.Parsed() || HandPlayToSink(play)) return 0;
     packed = PlayScript(play);
   }
   CheckSaveRoundTrip(program, row, typeCode, record, packed, readBack);
