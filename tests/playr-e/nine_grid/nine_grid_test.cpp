@@ -129,7 +129,7 @@ TEST(NineGridRules, SavesBringInOnlyDigitsAHandCouldType) {
   std::string wrongButLegal = solution.substr(0, 18) + given.substr(18);
   wrongButLegal[80] = '5';  // the solution holds 4; 5 clashes with nothing
   std::string nines = given;
-  nines[37] = nines[49] = '9';  // the first 9s in reading order that clash with no 9 before
+  nines[37] = nines[49] = '9';  // row 5's given 9; the one 9 that clashes with no 9 before
   const struct {
     const char* what;
     std::string save;     // bytes 81 to 161
@@ -184,6 +184,57 @@ TEST(NineGridRules, InconsistentSolutionsAndGivensAreRefused) {
     }
     NineGrid g;
     EXPECT_FALSE(playre::ParsePuzzle13(record, g)) << c.what;
+  }
+}
+
+// The full grids a hand can reach from the givens by entries the rules take, counted up to
+// limit; the first one found goes to first. Each step fills the open square that takes the
+// fewest digits, which keeps the search small even for a grid of few givens.
+int CountCompletions(NineGrid& g, int limit, std::string& first) {
+  int row = 0, col = 0;
+  std::string digits;
+  for (int r = 1; r <= 9; ++r) {
+    for (int c = 1; c <= 9; ++c) {
+      if (g.At(r, c) != ' ') continue;
+      std::string fit;
+      for (char d = '1'; d <= '9'; ++d) {
+        if (playre::CheckEntry13(g, r, c, d) == playre::EntryFault::kNone) fit += d;
+      }
+      if (fit.empty()) return 0;
+      if (row == 0 || fit.size() < digits.size()) row = r, col = c, digits = fit;
+    }
+  }
+  if (row == 0) {
+    if (first.empty()) {
+      for (int r = 1; r <= 9; ++r) first += g.player[static_cast<std::size_t>(r)];
+    }
+    return 1;
+  }
+  int n = 0;
+  char& square = g.player[static_cast<std::size_t>(row)][static_cast<std::size_t>(col - 1)];
+  for (std::size_t k = 0; k < digits.size() && n < limit; ++k) {
+    square = digits[k];
+    n += CountCompletions(g, limit - n, first);
+  }
+  square = ' ';
+  return n;
+}
+
+// Any full grid the entry rules let through ends the game solved, while Show Errors and the
+// helps go by the stored solution: a sample with a second completion would call right digits
+// wrong. So each has exactly one, and it is the stored solution.
+TEST(NineGridSamples, EachHasOneCompletionAndItIsTheStoredSolution) {
+  NineGrid open = Game();  // rows 1 and 2 can be filled in more than one way
+  std::string first;
+  EXPECT_EQ(CountCompletions(open, 2, first), 2) << "the count goes past one";
+  const auto samples = playra_test::SamplePuzzlesOf("13");
+  ASSERT_GE(samples.size(), 2u);
+  for (const auto& sample : samples) {
+    NineGrid g;
+    ASSERT_TRUE(playre::ParsePuzzle13(sample.record, g)) << sample.name;
+    first.clear();
+    EXPECT_EQ(CountCompletions(g, 2, first), 1) << sample.name;
+    EXPECT_EQ(first, sample.record.substr(0, 81)) << sample.name;
   }
 }
 
