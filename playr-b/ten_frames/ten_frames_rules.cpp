@@ -158,7 +158,10 @@ RecordFault12 ParsePuzzle12(std::string_view record, Board12& board) {
         !shell::FieldSquaresTakeKeys(record, strikeAt + g, kSpareField12, kAnswerKeys12)) {
       return RecordFault12::kNoKeyEnters;
     }
-    if (!shell::board::SameLetters(strike, b.groups[f])) return RecordFault12::kNotFromGroup;
+    if (!shell::board::SameLetters(strike, b.groups[f]) ||
+        !shell::board::SameLetters(first + second, b.groups[f])) {
+      return RecordFault12::kNotFromGroup;
+    }
     b.answers[3 * f - 2] = Padded(strike, g);
     b.answers[3 * f - 1] = Padded(first, g);
     b.answers[3 * f] = Padded(second, g);
@@ -175,6 +178,16 @@ void ApplySave12(std::string_view save, Board12& b) {
         SplitSpares12(shell::SavedField(save, at + 2 * kGroupField12, kSpareField12));
     b.entries[3 * f - 1] = Padded(first, b.g);
     b.entries[3 * f] = Padded(second, b.g);
+    // The spares are judged by their length alone, so they hold only what a hand could type:
+    // letters of the group, each once across both; anything else reads as blank.
+    std::string available = b.groups[f];
+    for (int slot : {3 * f - 1, 3 * f}) {
+      for (char& ch : b.entries[slot]) {
+        const std::size_t p = ch == ' ' ? std::string::npos : available.find(ch);
+        if (p != std::string::npos) available[p] = ' ';
+        if (p == std::string::npos) ch = ' ';
+      }
+    }
   }
 }
 

@@ -50,8 +50,9 @@ enum class RecordFault12 {
   kNone,
   kGroupSize,      // frame 1's group is not 9 to 15 letters: no layout for it
   kUnsolvable,     // a strike answer of another length, or spares that do not add up to g
-  kNotFromGroup,   // a strike that does not use exactly its group's letters: typing takes
-                   // every letter from the group, so a letter it lacks could never be typed
+  kNotFromGroup,   // a strike, or the two spares together, not using exactly the group's
+                   // letters: typing takes every letter from the group, so a letter it lacks
+                   // could never be typed
   kNoKeyEnters,    // an answer holds a character no key types, which only Complete could fill
 };
 
@@ -61,7 +62,8 @@ RecordFault12 ParsePuzzle12(std::string_view record, Board12& board);
 // second spare.
 std::pair<std::string, std::string> SplitSpares12(std::string_view field);
 
-// Entries from a whole .SAV, trimmed and then padded and cut to g (NUL read as blank).
+// Entries from a whole .SAV, trimmed and then padded and cut to g (NUL read as blank); a spare
+// keeps only letters its group still has for it (spare 1 first), every other byte blank.
 void ApplySave12(std::string_view save, Board12& board);
 
 // The .SAV: per frame 15 blanks, the strike trimmed (15), spare 1 + blank + spare 2 (16).

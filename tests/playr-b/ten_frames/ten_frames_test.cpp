@@ -59,6 +59,35 @@ TEST(TenFramesRecord, SavePacksTrimmedAndLoadPadsAndCuts) {
   EXPECT_EQ(c.entries[3], "FLOWS    ");
 }
 
+// The spares are judged by length alone, so a save brings in only letters a hand could type
+// into them: the group's, each once across both spares.
+TEST(TenFramesRecord, ASavedSpareHoldsOnlyLettersItsGroupLends) {
+  const struct {
+    const char* field;  // frame 1's spare field (group SUNFLOWER)
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {"FLOWS RUNE", "FLOWS    ", "RUNE     "},
+      {"QQQQ QQQQQ", "         ", "         "},
+      {"FLOWS FLOWS", "FLOWS    ", "         "},
+      {"SUN9 FLOWER", "SUN      ", "FLOWER   "},
+      {"SS UU", "S        ", "U        "},
+  };
+  for (const auto& c : cases) {
+    Board12 b = Parsed();
+    std::string save(460, ' ');
+    save.replace(30, 16, Pad(c.field, 16));
+    playrb::ApplySave12(save, b);
+    EXPECT_EQ(b.entries[2], c.first) << c.field;
+    EXPECT_EQ(b.entries[3], c.second) << c.field;
+  }
+  // A record whose spares are not the group's letters could hand out what no key types.
+  std::vector<Frame12> frames = NineLetterFrames();
+  frames[0].spare1 = "FLOWX";
+  Board12 b;
+  EXPECT_EQ(playrb::ParsePuzzle12(MakeRecord12(frames), b), playrb::RecordFault12::kNotFromGroup);
+}
+
 TEST(TenFramesLetters, SparesShareTheGroupAndEveryPositionCounts) {
   Board12 b = Parsed();  // frame 1 group REWOLFNUS
   b.entries[2] = "FLOWS    ";
@@ -255,6 +284,23 @@ TEST(TenFramesEngine, FilledBoardWithAWrongStrikeShowsItsLettersRed) {
   EXPECT_GT(CountColour(150 + 7 * 22, 52, 150 + 9 * 22, 76, 12), 20);
   EXPECT_EQ(CountColour(150, 52, 150 + 7 * 22 - 1, 76, 12), 0);
   EXPECT_TRUE(dir.Exists(kName + ".PUZ"));
+}
+
+// Every strike right and spares of the right lengths made of letters no group holds: the game
+// stays open with both files; Complete ends it.
+TEST(TenFramesEngine, ASaveOfSparesNoHandCouldTypeIsNoSolvedGame) {
+  PlayDir dir;
+  dir.WritePuzzle(kName, MakeRecord12(NineLetterFrames()));
+  Board12 b = Parsed();
+  for (int s = 1; s <= 30; ++s) b.entries[s] = b.answers[s];
+  for (int f = 1; f <= 10; ++f) b.entries[3 * f - 1] = "QQQQ     ", b.entries[3 * f] = "QQQQQ    ";
+  dir.WriteSave(kName, playrb::PackSave12(b));
+  RunB(dir, "12", "Home F2");
+  EXPECT_TRUE(dir.Exists(kName + ".PUZ"));
+  EXPECT_EQ(ReadSave(dir, kName).substr(30, 16), std::string(16, ' '));
+  RunB(dir, "12", "F6 y");
+  EXPECT_FALSE(dir.Exists(kName + ".PUZ"));
+  EXPECT_FALSE(dir.Exists(kName + ".SAV"));
 }
 
 TEST(TenFramesEngine, GroupSizeOutOfRangeIsRefused) {
