@@ -75,12 +75,16 @@ bool LinksArePlayable(const ClueBoard& b) {
     if (b.At(s).link != 0) inSolution[b.At(s).link] = true;
   }
   for (int s = 1; s <= b.wordSquares; ++s) {
-    const char answer = b.Answer(s);
-    if (answer == ' ') continue;
+    if (b.Answer(s) == ' ') continue;
     const int link = b.At(s).link;
     if (link <= 0 || !inSolution.contains(link)) return false;
-    const auto [it, added] = letterOf.emplace(link, answer);
-    if (!added && it->second != answer) return false;
+  }
+  // A letter written into one square is written into every square of its number, so they must
+  // all have the same answer, in the words and in the solution alike.
+  for (int s = 1; s <= b.SquareCount(); ++s) {
+    if (!TakesLetter(b, s)) continue;
+    const auto [it, added] = letterOf.emplace(b.At(s).link, b.Answer(s));
+    if (!added && it->second != b.Answer(s)) return false;
   }
   return true;
 }

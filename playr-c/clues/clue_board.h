@@ -58,8 +58,9 @@ void BuildSquareTable(ClueBoard& b);
 // solution square with a link number. The cursor only rests on such squares.
 bool TakesLetter(const ClueBoard& b, int s);
 
-// Link numbers a record gives must tie every word letter to a solution square, and squares of
-// one number must agree on the answer letter; otherwise the puzzle could never be solved.
+// Link numbers a record gives must tie every word letter to a solution square, and all squares
+// of one number, word and solution squares alike, must agree on the answer letter; otherwise the
+// puzzle could never be solved.
 bool LinksArePlayable(const ClueBoard& b);
 
 // The squares that share the square's link number, in table order (empty for link 0).

@@ -256,6 +256,7 @@ TEST(ClueSentenceRecord, RefusesUnplayableRecords) {
   EXPECT_FALSE(ParseClueSentence(Record16("AB", {}), p));                            // no words
   EXPECT_FALSE(ParseClueSentence(Record16("AB", {{"AB", "x"}}, {{1, 9}}), p));       // no letter 9
   EXPECT_FALSE(ParseClueSentence(Record16("AB", {{"AB", "x"}}, {{2, 2}}), p));       // A and B linked
+  EXPECT_FALSE(ParseClueSentence(Record16("AB", {{"AB", "x"}}, {{2, 1}}), p));       // A on the B
   std::string gap = Record16("AB", {{"AB", "x"}, {"BA", "y"}});
   gap.replace(80, 80, std::string(80, ' '));                                          // slot 1 empty
   EXPECT_FALSE(ParseClueSentence(gap, p));
