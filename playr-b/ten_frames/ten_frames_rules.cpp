@@ -19,15 +19,24 @@ std::string Padded(std::string_view text, int g) {
   return shell::FitField(lib::StrTrimAlias(text), g);
 }
 
+// Every letter of the frame's group available.
+Usage12 WholeGroup(const Board12& b, int frame) {
+  return {std::string(static_cast<std::size_t>(b.g), '0'), b.groups[frame]};
+}
+
+// Takes a letter from the available ones, its first occurrence; false when none is left.
+bool TakeLetter(char ch, Usage12& usage) {
+  if (ch == ' ') return false;  // a blank only ever finds a letter already used
+  const std::size_t p = usage.available.find(ch);
+  if (p == std::string::npos) return false;
+  usage.flags[p] = '2';
+  usage.available[p] = ' ';
+  return true;
+}
+
 // Takes the entry's letters from the available ones, first occurrence each.
 void UseLetters(std::string_view entry, Usage12& usage) {
-  for (char ch : entry) {
-    if (ch == ' ') continue;  // a blank only ever finds a letter already used
-    const std::size_t p = usage.available.find(ch);
-    if (p == std::string::npos) continue;
-    usage.flags[p] = '2';
-    usage.available[p] = ' ';
-  }
+  for (char ch : entry) TakeLetter(ch, usage);
 }
 
 // Blanks the first letter `ch` of slot's entry that stands where its answer has another
@@ -180,12 +189,10 @@ void ApplySave12(std::string_view save, Board12& b) {
     b.entries[3 * f] = Padded(second, b.g);
     // The spares are judged by their length alone, so they hold only what a hand could type:
     // letters of the group, each once across both; anything else reads as blank.
-    std::string available = b.groups[f];
+    Usage12 usage = WholeGroup(b, f);
     for (int slot : {3 * f - 1, 3 * f}) {
       for (char& ch : b.entries[slot]) {
-        const std::size_t p = ch == ' ' ? std::string::npos : available.find(ch);
-        if (p != std::string::npos) available[p] = ' ';
-        if (p == std::string::npos) ch = ' ';
+        if (!TakeLetter(ch, usage)) ch = ' ';
       }
     }
   }
@@ -206,7 +213,7 @@ std::string PackSave12(const Board12& b) {
 
 Usage12 MarkUsedLetters12(const Board12& b, int slot) {
   const int frame = FrameOfSlot12(slot);
-  Usage12 usage{std::string(static_cast<std::size_t>(b.g), '0'), b.groups[frame]};
+  Usage12 usage = WholeGroup(b, frame);
   if (IsStrike12(slot)) {
     UseLetters(b.entries[slot], usage);
   } else {

@@ -8,9 +8,10 @@ namespace {
 
 std::size_t At(int n) { return static_cast<std::size_t>(n); }
 
+// The runs are kept in order, so a run is looked up by halves.
 int IndexOf(const FitInPuzzle& p, const GridRun& run) {
-  const auto found = std::find(p.runs.begin(), p.runs.end(), run);
-  return found == p.runs.end() ? -1 : static_cast<int>(found - p.runs.begin());
+  const auto found = std::lower_bound(p.runs.begin(), p.runs.end(), run);
+  return found == p.runs.end() || *found != run ? -1 : static_cast<int>(found - p.runs.begin());
 }
 
 }  // namespace
@@ -58,8 +59,12 @@ Placement PlaceWords02(const FitInPuzzle& p) {
   return placed;
 }
 
-void SettleStatuses02(FitInPuzzle& p) {
-  const Placement placed = PlaceWords02(p);
+bool EveryWordPlaced(const Placement& placed) {
+  return std::all_of(placed.runOfWord.begin(), placed.runOfWord.end(), [](int run) { return run >= 0; });
+}
+
+Placement SettleStatuses02(FitInPuzzle& p) {
+  Placement placed = PlaceWords02(p);
   for (int n = 0; n < p.WordCount(); ++n) {
     int& s = p.status[At(n)];
     if (placed.runOfWord[At(n)] >= 0) {
@@ -68,6 +73,7 @@ void SettleStatuses02(FitInPuzzle& p) {
       s = kWordOpen;
     }
   }
+  return placed;
 }
 
 }  // namespace playrd

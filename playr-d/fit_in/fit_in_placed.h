@@ -29,8 +29,10 @@ std::string SpelledBy02(const FitInPuzzle& p, const GridRun& run);
 // The run of direction `dir` through a cell, as an index into FitInPuzzle::runs; -1 for none.
 int RunThrough02(const FitInPuzzle& p, int cell, int dir);
 
+bool EveryWordPlaced(const Placement& placed);
+
 // Every word's status from PlaceWords02: a placed word 6, a word no longer placed open; an open
-// word keeps its match mark.
-void SettleStatuses02(FitInPuzzle& p);
+// word keeps its match mark. Returns the placement it followed.
+Placement SettleStatuses02(FitInPuzzle& p);
 
 }  // namespace playrd

@@ -99,8 +99,7 @@ class FitInEngine final : public shell::Engine {
       }
     }
     const std::vector<int> runs = PlaceWords02(p_).runOfWord;
-    for (int n = 0; n < p_.WordCount(); ++n) {
-      const std::size_t i = static_cast<std::size_t>(n);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
       if ((p_.status[i] == kWordPlaced) != (runs[i] >= 0)) return "a word's status is not what the grid holds";
     }
     return {};

@@ -15,7 +15,12 @@ std::size_t At(int n) { return static_cast<std::size_t>(n); }
 // repeated (every copy already stands in a run of its own).
 WordCheck CheckRun(const FitInPuzzle& p, const Placement& placed, int run, const std::string& word) {
   if (std::find(p.forms.begin(), p.forms.end(), word) == p.forms.end()) return WordCheck::kNotInList;
-  return run >= 0 && placed.wordOfRun[At(run)] >= 0 ? WordCheck::kAccepted : WordCheck::kRepeated;
+  return placed.wordOfRun[At(run)] >= 0 ? WordCheck::kAccepted : WordCheck::kRepeated;
+}
+
+// What a run (an index into the puzzle's runs, -1 for none) holds when every box is filled.
+std::string Spelled(const FitInPuzzle& p, int run) {
+  return run < 0 ? std::string() : SpelledBy02(p, p.runs[At(run)]);
 }
 
 bool HasRun(const FitInPuzzle& p, int cell, int dir) {
@@ -33,52 +38,41 @@ int Fits(const std::string& pattern, const std::string& form) {
 
 }  // namespace
 
-WordRead ReadWord02(const FitInPuzzle& p, int cell, int dir, bool whole) {
-  WordRead read;
-  if (!p.grid.Holds(cell)) return read;
+std::string WordPattern02(const FitInPuzzle& p, int cell, int dir) {
+  std::string pattern;
+  if (!p.grid.Holds(cell)) return pattern;
   const CellRuns& r = p.Runs(cell);
   const bool across = dir == kAcross;
   for (int c : RunCells(p.grid, across ? r.acrossStart : r.downStart,
                         across ? r.acrossLength : r.downLength, dir)) {
-    const char ch = p.Player(c);
-    read.pattern += ch;
-    if (ch != ' ') {
-      read.word += ch;
-    } else if (!whole) {
-      read.word.clear();
-      return read;
-    }
+    pattern += p.Player(c);
   }
-  return read;
+  return pattern;
 }
 
 EntryOutcome EnterCharacter02(FitInPuzzle& p, int cell, char entry) {
   EntryOutcome out;
   const std::vector<int> before = p.status;
+  const int across = RunThrough02(p, cell, kAcross);
+  const int down = RunThrough02(p, cell, kDown);
   if (p.Player(cell) != ' ' || entry == ' ') {
     // A complete word through the box is un-placed by the change.
-    for (int dir : {kAcross, kDown}) {
-      out.listChanged = out.listChanged || (HasRun(p, cell, dir) && ReadWord02(p, cell, dir, false).Complete());
-    }
+    out.listChanged = !Spelled(p, across).empty() || !Spelled(p, down).empty();
     out.erased = true;
   }
   p.SetPlayer(cell, entry);
 
   // The across word is checked first, then the down word; a word completed twice by one entry
   // stands in one of its runs and the other says it was entered before.
-  const Placement placed = PlaceWords02(p);
-  bool downComplete = false;
-  for (int dir : {kAcross, kDown}) {
-    if (!HasRun(p, cell, dir)) continue;
-    const WordRead read = ReadWord02(p, cell, dir, false);
-    if (!read.Complete()) continue;
+  const Placement placed = SettleStatuses02(p);
+  for (const auto& [run, check] : {std::pair{across, &out.across}, std::pair{down, &out.down}}) {
+    const std::string word = Spelled(p, run);
+    if (word.empty()) continue;
     out.listChanged = true;
-    (dir == kAcross ? out.across : out.down) = CheckRun(p, placed, RunThrough02(p, cell, dir), read.word);
-    if (dir == kDown) downComplete = true;
+    *check = CheckRun(p, placed, run, word);
   }
-  SettleStatuses02(p);
   out.listChanged = out.listChanged || p.status != before;
-  out.solved = downComplete && AllPlaced02(p);
+  out.solved = out.down != WordCheck::kNone && EveryWordPlaced(placed);
   return out;
 }
 
@@ -91,8 +85,8 @@ void AskWordMatches02(FitInPuzzle& p, int cell, bool& matchMode) {
     return;
   }
   matchMode = true;
-  const std::string across = HasRun(p, cell, kAcross) ? ReadWord02(p, cell, kAcross, true).pattern : "";
-  const std::string down = HasRun(p, cell, kDown) ? ReadWord02(p, cell, kDown, true).pattern : "";
+  const std::string across = HasRun(p, cell, kAcross) ? WordPattern02(p, cell, kAcross) : "";
+  const std::string down = HasRun(p, cell, kDown) ? WordPattern02(p, cell, kDown) : "";
   const int la = across.empty() ? 99 : static_cast<int>(across.size());
   const int ld = down.empty() ? 99 : static_cast<int>(down.size());
   for (int n = 0; n < p.WordCount(); ++n) {
@@ -153,10 +147,7 @@ int MoveCursor02(const FitInPuzzle& p, int key, int& cell) {
                            .status = p.status});
 }
 
-bool AllPlaced02(const FitInPuzzle& p) {
-  const std::vector<int> runs = PlaceWords02(p).runOfWord;
-  return std::all_of(runs.begin(), runs.end(), [](int run) { return run >= 0; });
-}
+bool AllPlaced02(const FitInPuzzle& p) { return EveryWordPlaced(PlaceWords02(p)); }
 
 bool NoneMarked02(const FitInPuzzle& p) {
   return std::all_of(p.status.begin(), p.status.end(), [](int s) { return s == kWordOpen; });

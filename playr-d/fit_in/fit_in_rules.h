@@ -10,16 +10,9 @@
 
 namespace playrd {
 
-// The across or down word through a cell as the player's grid holds it.
-struct WordRead {
-  std::string pattern;  // every box of the word, blanks included
-  std::string word;     // the characters read; empty when the entry reading met a blank box
-  bool Complete() const { return !word.empty(); }
-};
-
-// whole = false: the entry step's reading, which ends empty at the first blank box; true: the
-// F8 reading, which takes the whole pattern. A cell without such a word reads nothing.
-WordRead ReadWord02(const FitInPuzzle& p, int cell, int dir, bool whole);
+// The across or down word through a cell as the player's grid holds it, every box included
+// (a blank for an empty one); empty when the cell has no such word. Word matches (F8) read it.
+std::string WordPattern02(const FitInPuzzle& p, int cell, int dir);
 
 enum class WordCheck { kNone, kAccepted, kRepeated, kNotInList };
 
@@ -32,7 +25,7 @@ struct EntryOutcome {
 };
 
 // The entry step: `entry` (an entry character or a blank) goes into the box at `cell`; then
-// every word's status follows the grid (PlaceWords02), and the complete words through the box
+// every word's status follows the grid (PlaceWords02), and the complete runs through the box
 // are checked against the list.
 EntryOutcome EnterCharacter02(FitInPuzzle& p, int cell, char entry);
 

@@ -32,7 +32,7 @@ inline std::string RecordOf(const std::vector<std::string>& rows, const std::vec
            rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)] != '#';
   };
   const auto cell = [width](int row, int col) { return (row - 1) * width + col; };
-  char text[16];
+  char text[64];
   for (std::size_t n = 0; n < words.size(); ++n) {
     const Listed& w = words[n];
     r.replace(960 + 10 * n, w.word.size(), w.word);

@@ -228,7 +228,9 @@ void PlaySteps(const std::string& what, const std::string& record, const std::ve
     }
     EXPECT_EQ(placed, step.placed);
     EXPECT_EQ(AllPlaced02(p), step.solved);
-    if (AllPlaced02(p)) EXPECT_EQ(RowsWithEmptyBox02(p), 0);
+    if (AllPlaced02(p)) {
+      EXPECT_EQ(RowsWithEmptyBox02(p), 0);
+    }
     const std::string saved = PackFitInSave(p);
     FitInPuzzle back;
     ASSERT_TRUE(ParseFitIn(record, false, back));
