@@ -91,6 +91,10 @@ class Engine {
   // What must always hold of the engine's state (the cursor on the board, no letter lost or
   // doubled): empty when all holds, else what broke. Fuzzers call it after every pass.
   virtual std::string BrokenInvariant() const { return {}; }
+  // Asked of a game that has ended solved: empty when its board is whole (every square that
+  // takes a key filled, and whatever else the type's answer needs), else what is missing. The
+  // board may differ from the stored answer where the type allows another. Fuzzers ask it.
+  virtual std::string UnfinishedBoard() const { return {}; }
 
   // ---- the end ----
   // The solved test, run by the loop alone at the row's JudgePoint. A game that ends by its own

@@ -6,7 +6,8 @@
 // key script of the headless machine, so dialogs read their answers from it too.
 //
 // Checked on every input: a refused record stops quietly; after every pass the engine's
-// invariants hold; a save read back gives the same save; Complete leaves the puzzle solved.
+// invariants hold; a game that ends solved holds a whole board; a save read back gives the
+// same save; Complete leaves the puzzle solved.
 // By default every load goes through EngineHarness; a target may choose Boot::kLight. A seed
 // maker sets savedSeedSink: then an input is only loaded and played, with no checks after.
 #pragma once
@@ -53,6 +54,13 @@ inline void CheckInvariant(const shell::Engine& engine) {
   if (!broken.empty()) Fail(broken);
 }
 
+// A game the engine calls solved holds a whole board, however it got there.
+inline void CheckSolvedBoardIsWhole(const shell::Engine& engine) {
+  if (engine.Evaluate() != shell::SolvedState::kSolved) return;
+  const std::string missing = engine.UnfinishedBoard();
+  if (!missing.empty()) Fail("solved over an unfinished board: " + missing);
+}
+
 // How a save reads back.
 enum class SaveReadBack {
   kExact,    // read back, it packs the same
@@ -90,6 +98,7 @@ std::string PlayScript(Loaded& play, bool* ended = nullptr) {
     // the key script ran out
   }
   CheckInvariant(play.engine());
+  CheckSolvedBoardIsWhole(play.engine());
   if (ended != nullptr) *ended = left;
   return play.engine().PackSave();
 }
@@ -152,6 +161,7 @@ void CheckComplete(Loaded& done, CompleteStopCheck completeMayStop) {
     // finished: the solved state waits for a key
   }
   CheckInvariant(done.engine());
+  CheckSolvedBoardIsWhole(done.engine());
   if (done.engine().Evaluate() != shell::SolvedState::kSolved &&
       !(completeMayStop != nullptr && completeMayStop(done.engine()))) {
     Fail("Complete left it unsolved");
