@@ -105,6 +105,11 @@ class FitInEngine final : public shell::Engine {
     return {};
   }
 
+  // Words of equal length may stand swapped, so only the boxes are asked, not the answer.
+  std::string UnfinishedBoard() const override {
+    return RowsWithEmptyBox02(p_) == 0 ? std::string() : "a box is empty";
+  }
+
   shell::SolvedState Evaluate() const override {
     if (AllPlaced02(p_)) return shell::SolvedState::kSolved;
     return RowsWithEmptyBox02(p_) == 0 ? shell::SolvedState::kWrong : shell::SolvedState::kOpen;

@@ -101,8 +101,10 @@ std::vector<GridRun> RunsOfTheCells(const FitInPuzzle& p) {
   return {runs.begin(), runs.end()};
 }
 
-// Every word has a run to itself and every box lies in some word's run: only then can the
-// list be placed whole, and a grid with every word placed holds no empty box.
+// Every word has a run to itself, every run the cell records name is some word's, and every
+// box lies in some word's run: only then can the list be placed whole, and a grid with every
+// word placed holds no empty box. A run no word names would be read at every key like a word,
+// so the right answer would be called a word not in the list.
 bool WordsFillTheGrid(const FitInPuzzle& p) {
   std::set<GridRun> taken;
   std::vector<bool> covered(static_cast<std::size_t>(p.grid.Cells()) + 1, false);
@@ -110,6 +112,7 @@ bool WordsFillTheGrid(const FitInPuzzle& p) {
     if (!taken.insert({w.dir, w.start, w.length}).second) return false;
     for (int cell : WordCells(p.grid, w)) covered[static_cast<std::size_t>(cell)] = true;
   }
+  if (taken.size() != p.runs.size()) return false;  // every word's run is among the runs
   for (int cell = 1; cell <= p.grid.Cells(); ++cell) {
     if (p.IsBox(cell) && !covered[static_cast<std::size_t>(cell)]) return false;
   }

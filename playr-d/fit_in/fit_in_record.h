@@ -70,8 +70,9 @@ void ResortWords02(FitInPuzzle& p);
 // agree with the grid: its grid form has no character, its start cell is not the cell of its
 // row and column, its grid form is not what the reduced grid holds along its run, the run goes
 // on past the form's ends, or a box of the run names another run in the word's direction; two
-// words in one run, or a box in no listed word's run (no word could ever be placed twice there,
-// nor the box be filled by Complete).
+// words in one run, a box in no listed word's run (no word could ever be placed twice there,
+// nor the box be filled by Complete), or a run of the cell records that no word names (its
+// right answer would read as a word not in the list).
 bool ParseFitIn(const std::string& record, bool digits, FitInPuzzle& p);
 
 // The player's grid from a whole .SAV. A box takes only a character it can hold (an entry

@@ -1,6 +1,7 @@
 #include "playr-d/fit_in/fit_in_rules.h"
 
 #include <algorithm>
+#include <map>
 
 #include "playr-d/fit_in/fit_in_placed.h"
 #include "playr-d/grid/box_cursor.h"
@@ -11,11 +12,27 @@ namespace {
 
 std::size_t At(int n) { return static_cast<std::size_t>(n); }
 
-// A complete run checked against the list: not in it, or holding a copy of the word, or
-// repeated (every copy already stands in a run of its own).
-WordCheck CheckRun(const FitInPuzzle& p, const Placement& placed, int run, const std::string& word) {
+// Copies of each grid form the key may place: those that stood in no run before it, and those
+// that stood in a run through the box, which the key un-places first.
+std::map<std::string, int> FreeCopies(const FitInPuzzle& p, const Placement& before, int across, int down) {
+  std::map<std::string, int> free;
+  for (int n = 0; n < p.WordCount(); ++n) {
+    const int run = before.runOfWord[At(n)];
+    if (run < 0 || run == across || run == down) ++free[p.forms[At(n)]];
+  }
+  return free;
+}
+
+// A complete run checked against the list: not in it; accepted when it now holds a copy that
+// stood nowhere before the key (the copy is then spent); else entered before. So typing a word
+// into its own run after it was placed elsewhere is a repeat, as typing it elsewhere after it
+// was placed in its own run is.
+WordCheck CheckRun(const FitInPuzzle& p, const Placement& placed, std::map<std::string, int>& free,
+                   int run, const std::string& word) {
   if (std::find(p.forms.begin(), p.forms.end(), word) == p.forms.end()) return WordCheck::kNotInList;
-  return placed.wordOfRun[At(run)] >= 0 ? WordCheck::kAccepted : WordCheck::kRepeated;
+  if (placed.wordOfRun[At(run)] < 0 || free[word] == 0) return WordCheck::kRepeated;
+  --free[word];
+  return WordCheck::kAccepted;
 }
 
 // What a run (an index into the puzzle's runs, -1 for none) holds when every box is filled.
@@ -60,6 +77,8 @@ EntryOutcome EnterCharacter02(FitInPuzzle& p, int cell, char entry) {
     out.listChanged = !Spelled(p, across).empty() || !Spelled(p, down).empty();
     out.erased = true;
   }
+  // Retyping a letter of a placed word places it again without a message.
+  std::map<std::string, int> free = FreeCopies(p, PlaceWords02(p), across, down);
   p.SetPlayer(cell, entry);
 
   // The across word is checked first, then the down word; a word completed twice by one entry
@@ -69,7 +88,7 @@ EntryOutcome EnterCharacter02(FitInPuzzle& p, int cell, char entry) {
     const std::string word = Spelled(p, run);
     if (word.empty()) continue;
     out.listChanged = true;
-    *check = CheckRun(p, placed, run, word);
+    *check = CheckRun(p, placed, free, run, word);
   }
   out.listChanged = out.listChanged || p.status != before;
   out.solved = out.down != WordCheck::kNone && EveryWordPlaced(placed);

@@ -5,6 +5,7 @@
 #include "lib/gfx/colours.h"
 #include "playr-d/fit_in/fit_in_draw.h"
 #include "playr-d/fit_in/fit_in_play.h"
+#include "playr-d/fit_in_records.h"
 #include "playr-d/playr_d_test.h"
 #include "support/screen_probe.h"
 
@@ -101,6 +102,17 @@ TEST(FitInEngine, ARecordWithoutAWordIsRefusedWithAMessage) {
   const auto end = dir.RunD("x", "02");
   EXPECT_EQ(end.program, "CPU.EXE");  // after the box, the exit path
   EXPECT_TRUE(dir.Exists("022PLNET.PUZ"));
+}
+
+// AB# / #BC listing AB and BC across: column 2 is a run no word names. Typed A, B down it and C
+// beside, the grid would hold AB and BC with row 1 column 1 empty; the record is refused.
+TEST(FitInEngine, ARecordWithARunNoWordNamesIsRefusedAndKept) {
+  PlayDirD dir;
+  dir.WritePuzzle("022ABBC",
+                  playrd_test::RecordOf({"AB#", "#BC"}, {{"AB", 1, 1, playrd::kAcross}, {"BC", 2, 2, playrd::kAcross}}));
+  const auto end = dir.RunD("Right a Down b Right c", "02");
+  EXPECT_EQ(end.program, "CPU.EXE");
+  EXPECT_TRUE(dir.Exists("022ABBC.PUZ"));
 }
 
 TEST(FitInEngine, AnotherProgramsTypeCodeGoesStraightBack) {

@@ -318,6 +318,16 @@ TEST(FitInPlay, AWordIsRepeatedOnlyWhenEveryCopyHasItsRun) {
              {17, 'C', N, R, "ARC ", false},
              {15, 'C', N, A, "ARC ", false},  // retyped in its own run: placed there, no message
              {15, ' ', N, N, "ARC ", false}});  // erased: the copy in EGG's column stands
+  // The other order: placed in EGG's column first, ARC typed into its own column is a repeat
+  // too (decided from what stood before the key), though it then stands in its own run.
+  PlaySteps("ARC in EGG's column, then in its own", playrd_test::Sample("022PLNET.PUZ"),
+            {{5, 'A', N, N, "", false},
+             {11, 'R', N, N, "", false},
+             {17, 'C', N, A, "ARC ", false},
+             {3, 'A', N, N, "ARC ", false},
+             {9, 'R', N, N, "ARC ", false},
+             {15, 'C', N, R, "ARC ", false},
+             {17, ' ', N, N, "ARC ", false}});  // EGG's column erased: ARC keeps its own run
 }
 
 TEST(FitInSave, RoundTripAndWhatABoxCanHold) {
@@ -469,6 +479,15 @@ TEST(FitInRecord, EveryWordHasARunOfItsOwnAndEveryBoxAWord) {
       {"AB twice in one run", RecordOf({"AB", "B#"}, {{"AB", 1, 1, kAcross}, {"AB", 1, 1, kAcross}}), false},
       {"a box only an unlisted run covers", RecordOf({"AB", "B#"}, {{"AB", 1, 1, kAcross}}), false},
       {"a box in no run", RecordOf({"AB#", "##C"}, {{"AB", 1, 1, kAcross}}), false},
+      // A run of the cell records that no word names: its right answer would read as a word
+      // not in the list, and a listed word typed there must place nothing.
+      {"column 2 unlisted", RecordOf({"AB#", "#BC"}, {{"AB", 1, 1, kAcross}, {"BC", 2, 2, kAcross}}), false},
+      {"column 5 unlisted",
+       RecordOf({"AB#CA", "###DB"}, {{"AB", 1, 1, kAcross}, {"CA", 1, 4, kAcross}, {"DB", 2, 4, kAcross}}), false},
+      {"only the across words", RecordOf({"AB", "CD"}, {{"AB", 1, 1, kAcross}, {"CD", 2, 1, kAcross}}), false},
+      {"AB down twice, BCB unlisted", RecordOf({"A#A", "BCB"}, {{"AB", 1, 1, kDown}, {"AB", 1, 3, kDown}}), false},
+      {"every run listed", RecordOf({"AB", "CD"}, {{"AB", 1, 1, kAcross}, {"CD", 2, 1, kAcross},
+                                                   {"AC", 1, 1, kDown}, {"BD", 1, 2, kDown}}), true},
   };
   for (const auto& c : cases) {
     FitInPuzzle p;
