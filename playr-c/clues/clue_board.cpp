@@ -148,10 +148,15 @@ void GiveLetter(ClueBoard& b, int s) {
   if (word != 0) WriteLinked(b, s, b.Answer(word));
 }
 
-shell::SolvedState EvaluateClues(const ClueBoard& b) {
+int EmptyLetterSquare(const ClueBoard& b) {
   for (int s = 1; s <= b.SquareCount(); ++s) {
-    if (TakesLetter(b, s) && b.Entry(s) == ' ') return shell::SolvedState::kOpen;
+    if (TakesLetter(b, s) && b.Entry(s) == ' ') return s;
   }
+  return 0;
+}
+
+shell::SolvedState EvaluateClues(const ClueBoard& b) {
+  if (EmptyLetterSquare(b) != 0) return shell::SolvedState::kOpen;
   for (int s = 1; s <= b.SquareCount(); ++s) {
     if (TakesLetter(b, s) && b.Entry(s) != b.Answer(s)) return shell::SolvedState::kWrong;
   }

@@ -87,6 +87,8 @@ void GiveWordSquare(ClueBoard& b, int s);
 // saved sentence is stored apart from its words, and a record may leave a solution letter that
 // no word letter carries to the player.
 shell::SolvedState EvaluateClues(const ClueBoard& b);
+// The first square that takes a letter and holds none; 0 when every one is filled.
+int EmptyLetterSquare(const ClueBoard& b);
 
 // The word letters and the solution squares whose entry differs from the answer.
 std::vector<int> WrongSquares(const ClueBoard& b);

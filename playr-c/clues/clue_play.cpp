@@ -134,6 +134,11 @@ std::string ClueEngine::BrokenInvariant() const {
   return BrokenClueInvariant(b);
 }
 
+std::string ClueEngine::UnfinishedBoard() const {
+  const int s = EmptyLetterSquare(Board());
+  return s == 0 ? std::string() : "square " + std::to_string(s) + " takes a letter and holds none";
+}
+
 void ClueEngine::ShowEnd(shell::FrameContext& ctx) {
   Screen().ShowEnd(ctx);
   shell::ShowSolvedBanner(ctx);

@@ -23,6 +23,7 @@ class ClueEngine : public shell::Engine {
   shell::NextKey OtherKey(shell::FrameContext& ctx, shell::Pass& pass) override;
   void ShowErrors(shell::FrameContext&) override { Screen().ShowErrors(); }
   std::string BrokenInvariant() const override;
+  std::string UnfinishedBoard() const override;
   shell::SolvedState Evaluate() const override { return EvaluateClues(Board()); }
   void ShowEnd(shell::FrameContext& ctx) override;
   void SolvedKey(shell::FrameContext& ctx) override;

@@ -1,6 +1,7 @@
 #include "playr-c/clues/clue_quotation_record.h"
 
 #include <algorithm>
+#include <set>
 
 #include "lib/keyboard.h"
 #include "shell/stored/record_fields.h"
@@ -48,6 +49,19 @@ int LinkNumber(const std::string& digits, int index) {
 
 bool IsPadSquare(const QuotationRows& q, int row, int column) {
   return row == 1 && (column <= q.pad || column > q.rowLength - q.pad);
+}
+
+// The save keeps only the words and rebuilds the quotation from them, so a quotation letter no
+// answer letter carries would lose what was typed into it at every save.
+bool EveryQuotationLetterIsAnAnswerLetter(const ClueBoard& b) {
+  std::set<int> carried;
+  for (int s = 1; s <= b.wordSquares; ++s) {
+    if (TakesLetter(b, s)) carried.insert(b.At(s).link);
+  }
+  for (int s = b.wordSquares + 1; s <= b.SquareCount(); ++s) {
+    if (TakesLetter(b, s) && !carried.contains(b.At(s).link)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -110,7 +124,7 @@ bool ParseClueQuotation(const std::string& record, ClueQuotation& p) {
       if (sq.link == 0) return false;
     }
   }
-  return LinksArePlayable(b);
+  return LinksArePlayable(b) && EveryQuotationLetterIsAnAnswerLetter(b);
 }
 
 void ApplyQuotationSave(const std::string& save, ClueQuotation& p) {

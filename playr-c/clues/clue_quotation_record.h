@@ -54,7 +54,8 @@ QuotationRows SplitQuotation08(std::string quotation, std::string linkDigits);
 // Reads the record and lays the puzzle out. False: the record cannot be played (fewer than 12
 // words, a quotation outside 91 to 360 characters, a quotation or answer character that no key
 // enters other than a blank or a quotation's hyphen, an empty answer, a link that names no
-// quotation letter, linked letters that differ).
+// quotation letter, a quotation letter that no answer letter carries, linked letters that
+// differ).
 bool ParseClueQuotation(const std::string& record, ClueQuotation& puzzle);
 
 // The player's words from a whole saved game; the quotation is rebuilt from them.

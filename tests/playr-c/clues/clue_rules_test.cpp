@@ -363,6 +363,10 @@ TEST(ClueQuotationRecord, LinksHyphensAndRefusals) {
   ASSERT_TRUE(ParseClueQuotation(unlinked, q));
   unlinked.replace(408, 3, "000");
   EXPECT_FALSE(ParseClueQuotation(unlinked, q));
+  // A numbered quotation letter that no answer letter carries: PIZZA left out of the words.
+  std::vector<std::string> noPizza = playrc_test::Answers08();
+  noPizza.pop_back();
+  EXPECT_FALSE(ParseClueQuotation(Record08(playrc_test::kQuotation08, noPizza), q));
 }
 
 // Each clue becomes its first 47 characters, a blank and 48 full stops, so a clue of any length

@@ -265,13 +265,19 @@ TEST(ClueQuotationEngine, CompleteShowsTheAuthorAndDeletesTheFiles) {
 }
 
 TEST(ClueQuotationEngine, UnplayableRecordIsRefusedAndTheProgramLeaves) {
-  PlayDir dir;
   std::vector<std::string> eleven = playrc_test::Answers08();
   eleven.resize(11);
-  dir.WritePuzzle("081SHORT", Record08(playrc_test::kQuotation08, eleven));
-  const platform::ProgramEnd end = PlayC(dir, "Space", "08");
-  EXPECT_EQ(end.program, "CPU.EXE");
-  EXPECT_TRUE(dir.Exists("081SHORT.PUZ"));
+  // PIZZA left out: its five quotation letters keep their numbers, but no answer carries them,
+  // and the save, which holds only the words, would lose whatever was typed there.
+  std::vector<std::string> noPizza = playrc_test::Answers08();
+  noPizza.pop_back();
+  for (const auto& answers : {eleven, noPizza}) {
+    PlayDir dir;
+    dir.WritePuzzle("081SHORT", Record08(playrc_test::kQuotation08, answers));
+    const platform::ProgramEnd end = PlayC(dir, "Space", "08");
+    EXPECT_EQ(end.program, "CPU.EXE") << answers.size();
+    EXPECT_TRUE(dir.Exists("081SHORT.PUZ")) << answers.size();
+  }
 }
 
 // A sentence square that no key can fill: the record is refused and the program leaves.
