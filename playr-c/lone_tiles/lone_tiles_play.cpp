@@ -136,6 +136,14 @@ class LoneTilesEngine final : public shell::Engine {
 
   std::string BrokenInvariant() const override { return BrokenLoneTilesInvariant(game_); }
 
+  // The game over: the player's final position must be one that play could reach. Its draw may
+  // be empty by then.
+  std::string UnfinishedBoard() const override {
+    if (game_.state != TurnState05::kGameOver) return "the game is not over";
+    const FinalPosition05& end = game_.final;
+    return LoneTilesPositionFault(game_, end.grid, end.words, end.status);
+  }
+
   shell::SolvedState Evaluate() const override {
     return game_.state == TurnState05::kGameOver ? shell::SolvedState::kSolved : shell::SolvedState::kOpen;
   }

@@ -1,8 +1,10 @@
 #include "playr-c/lone_tiles/lone_tiles_record.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdint>
 #include <map>
+#include <unordered_set>
 #include <utility>
 
 #include "lib/strings.h"
@@ -118,54 +120,160 @@ bool ParseLoneTiles(const std::string& record, LoneTiles& g) {
 
 namespace {
 
-// The places where a word played can stand on the grid: read left to right along a row or top
-// to bottom down a column, from any square (later turns may lengthen it), counted up to
-// `enough`. It runs over two squares or more, and a shaded square between its letters stands in
-// it as "0".
-int PlacesOnGrid(const LoneTiles& g, const std::string& word, int enough) {
-  const auto square = [](char c) { return IsLetter(c) || c == kShaded05; };
-  if (word.size() < 2 || !std::all_of(word.begin(), word.end(), square)) return 0;
-  int places = 0;
-  for (int k = 0; k < g.n; ++k) {
-    std::string column;
-    for (const std::string& row : g.grid) column += row[static_cast<std::size_t>(k)];
-    for (const std::string& line : {g.grid[static_cast<std::size_t>(k)], column}) {
-      for (std::size_t at = line.find(word); at != std::string::npos; at = line.find(word, at + 1)) {
-        if (++places == enough) return places;
+// The letter squares of a grid, one bit per square (r * n + c, 0-based).
+using Squares05 = std::bitset<kGridWidth05>;
+
+// Where the turns played could have laid their letters. A turn's word stands at a place (a row
+// read left to right or a column top to bottom, a start, a length) that spells it, a shaded
+// square as "0"; later turns may lengthen it, so any stretch that spells it will do. Each turn
+// laid at least one letter and its word runs across it, so in turn order every turn's place
+// holds a letter square no earlier turn's place holds. A word can stand at several places, so
+// the places of all turns are chosen together, depth first.
+class TurnPlaces05 {
+ public:
+  enum class Stands { kYes, kNo, kUndecided };
+
+  TurnPlaces05(const LoneTiles& g, const std::vector<std::string>& grid, const std::vector<std::string>& words) {
+    for (const std::string& word : words) places_.push_back(PlacesOf(g.n, grid, Trim(word)));
+    reach_.assign(places_.size() + 1, Squares05());
+    for (std::size_t t = places_.size(); t-- > 0;) {
+      reach_[t] = reach_[t + 1];
+      for (const Squares05& place : places_[t]) reach_[t] |= place;
+    }
+    failed_.resize(places_.size());
+  }
+
+  // The first turn whose word stands nowhere on the grid, or 0.
+  int Placeless() const {
+    const auto none = std::find_if(places_.begin(), places_.end(), [](const auto& p) { return p.empty(); });
+    return none == places_.end() ? 0 : static_cast<int>(none - places_.begin()) + 1;
+  }
+
+  Stands Search() {
+    steps_ = 0;
+    if (From(0, Squares05())) return Stands::kYes;
+    return GaveUp() ? Stands::kUndecided : Stands::kNo;
+  }
+
+ private:
+  // Past this many steps the search gives up: only grids of one letter over and over come near.
+  static constexpr int kSteps = 200000;
+
+  // The places of a word: the letter squares of each stretch that spells it.
+  static std::vector<Squares05> PlacesOf(int n, const std::vector<std::string>& grid, const std::string& word) {
+    const auto square = [](char c) { return IsLetter(c) || c == kShaded05; };
+    std::vector<Squares05> places;
+    if (word.size() < 2 || !std::all_of(word.begin(), word.end(), square)) return places;
+    for (int k = 0; k < n; ++k) {
+      std::string column;
+      for (const std::string& row : grid) column += row[static_cast<std::size_t>(k)];
+      const std::string& row = grid[static_cast<std::size_t>(k)];
+      for (const bool across : {true, false}) {
+        const std::string& line = across ? row : column;
+        for (std::size_t at = line.find(word); at != std::string::npos; at = line.find(word, at + 1)) {
+          Squares05 place;
+          for (std::size_t i = at; i < at + word.size(); ++i) {
+            if (!HoldsLetter05(line[i])) continue;
+            const int j = static_cast<int>(i);
+            place.set(static_cast<std::size_t>(across ? k * n + j : j * n + k));
+          }
+          if (place.any()) places.push_back(place);
+        }
       }
     }
+    return places;
   }
-  return places;
+
+  bool GaveUp() const { return steps_ > kSteps; }
+
+  // Turns t on, with `taken` the squares of the places of the turns before. A smaller `taken`
+  // never hurts the turns after, so a union that holds one already failed fails too.
+  bool From(std::size_t t, const Squares05& taken) {
+    const std::size_t turns = places_.size();
+    if (t == turns) return true;
+    // Each turn left needs a square of its own among those its places can still reach.
+    if ((reach_[t] & ~taken).count() < turns - t) return false;
+    std::unordered_set<Squares05>& failed = failed_[t];
+    if (failed.contains(taken)) return false;
+    struct Next {
+      Squares05 taken;
+      std::size_t added;
+    };
+    std::vector<Next> next;
+    for (const Squares05& place : places_[t]) {
+      if (++steps_ > kSteps) return false;
+      const std::size_t added = (place & ~taken).count();
+      if (added > 0) next.push_back({taken | place, added});
+    }
+    // Fewest new squares first: the turn as played added just the letters it laid.
+    std::stable_sort(next.begin(), next.end(), [](const Next& a, const Next& b) { return a.added < b.added; });
+    std::vector<const Squares05*> tried;
+    for (const Next& n : next) {
+      bool holdsATried = false;
+      for (const Squares05* before : tried) {
+        if (++steps_ > kSteps) return false;
+        if ((*before & ~n.taken).none()) {
+          holdsATried = true;
+          break;
+        }
+      }
+      if (holdsATried) continue;
+      if (From(t + 1, n.taken)) return true;
+      if (GaveUp()) return false;
+      tried.push_back(&n.taken);
+    }
+    failed.insert(taken);
+    return false;
+  }
+
+  std::vector<std::vector<Squares05>> places_;         // [turn]: its word's places
+  std::vector<Squares05> reach_;                      // [turn]: every place of the turns from it on
+  std::vector<std::unordered_set<Squares05>> failed_;  // [turn]: unions found to fail from it
+  int steps_ = 0;
+};
+
+}  // namespace
+
+std::string LoneTilesPositionFault(const LoneTiles& g, const std::vector<std::string>& grid,
+                                   const std::vector<std::string>& words, const std::vector<int>& status) {
+  const auto rowFits = [&g](const std::string& row) { return static_cast<int>(row.size()) == g.n; };
+  if (static_cast<int>(grid.size()) != g.n || !std::all_of(grid.begin(), grid.end(), rowFits)) return "no grid";
+  if (static_cast<int>(status.size()) != g.LetterCount() + 1) return "no letter statuses";
+
+  const auto blank = [](const std::string& word) { return lib::StrIsBlank(word) != 0; };
+  const auto unplayed = std::find_if(words.begin(), words.end(), blank);
+  if (!std::all_of(unplayed, words.end(), blank)) return "a word after a turn not played";
+
+  // Letters reach the grid only from a draw.
+  std::map<char, int> drawn;
+  for (int k = 1; k <= g.LetterCount(); ++k) {
+    if (status[static_cast<std::size_t>(k)] == kStatusDrawn05) ++drawn[g.letters[static_cast<std::size_t>(k - 1)]];
+  }
+  std::map<char, int> laid;
+  for (const std::string& row : grid) {
+    for (const char c : row) {
+      if (HoldsLetter05(c)) ++laid[c];
+    }
+  }
+  for (const auto& [letter, count] : laid) {
+    if (count > drawn[letter]) return std::string("more ") + letter + " on the grid than drawn";
+  }
+
+  TurnPlaces05 places(g, grid, std::vector<std::string>(words.begin(), unplayed));
+  if (const int turn = places.Placeless(); turn != 0) {
+    return "turn " + std::to_string(turn) + "'s word is not on the grid";
+  }
+  // A search that gives up doubts nothing.
+  if (places.Search() == TurnPlaces05::Stands::kNo) return "a turn that laid no letter of its own";
+  return {};
 }
 
-// Each turn played left its word on a place of its own (a row or column, a start, a length):
-// a word played twice stands twice, and one word on the grid stands for one turn only. The
-// letters of a place fix its word, so turns with different words never want the same place,
-// and matching turns to places comes down to counting the places of each word.
-bool EachTurnStandsApart(const LoneTiles& g, std::vector<std::string>::const_iterator first,
-                         std::vector<std::string>::const_iterator last) {
-  std::map<std::string, int> turns;
-  for (auto t = first; t != last; ++t) ++turns[Trim(*t)];
-  return std::all_of(turns.begin(), turns.end(), [&g](const auto& claim) {
-    return PlacesOnGrid(g, claim.first, claim.second) == claim.second;
-  });
-}
+namespace {
 
-// Every game holds a draw until it ends, and its words fill turns 1, 2, ... in order. Each
-// turn played put at least one letter on the grid and left its word at a place of its own. A
-// whole file without all of this (blanks, NULs, a damaged save, turns the grid does not hold)
-// holds no game.
+// Every game holds a draw until it ends, and its position could have been played.
 bool HoldsAGame(const LoneTiles& g) {
   if (lib::StrIsBlank(g.draw.substr(0, kDrawSize05)) != 0) return false;
-  const auto blank = [](const std::string& word) { return lib::StrIsBlank(word) != 0; };
-  const auto unplayed = std::find_if(g.words.begin(), g.words.end(), blank);
-  if (!std::all_of(unplayed, g.words.end(), blank)) return false;
-  int letters = 0;
-  for (const std::string& row : g.grid) {
-    letters += static_cast<int>(std::count_if(row.begin(), row.end(), HoldsLetter05));
-  }
-  if (letters < unplayed - g.words.begin()) return false;
-  return EachTurnStandsApart(g, g.words.begin(), unplayed);
+  return LoneTilesPositionFault(g, g.grid, g.words, g.status).empty();
 }
 
 }  // namespace

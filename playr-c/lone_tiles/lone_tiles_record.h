@@ -76,13 +76,20 @@ int GridSize05(int turnCount);
 // enters).
 bool ParseLoneTiles(const std::string& record, LoneTiles& game);
 
+// What keeps a position (its grid, the words of the turns played, the letter statuses) from
+// having been played, empty when nothing does: the words fill turns 1, 2, ... without a gap;
+// no letter stands on the grid more often than the sequence has drawn it; and in turn order
+// each turn's word stands at a place (a row or column, a start and a length) holding a letter
+// no earlier turn's place holds. The places are searched for within a step budget; a search
+// that gives up finds nothing wrong.
+std::string LoneTilesPositionFault(const LoneTiles& game, const std::vector<std::string>& grid,
+                                   const std::vector<std::string>& words, const std::vector<int>& status);
+
 // Takes the player's score, grid, letter statuses and words from a whole saved game and draws
 // the turn's letters again: those the save kept, else the last seven drawn. False, the game
-// untouched, when the file holds no game: its draw would be empty, its words do not fill the
-// turns from the first on without a gap, a turn's word has no place of its own on the grid (a
-// row or column, a start and a length; a word played twice needs two), or the grid holds fewer
-// letters than turns played. Such a file is ignored as a short one is, and is never taken for
-// a finished game.
+// untouched, when the file holds no game: its draw would be empty, or its position has a fault
+// (LoneTilesPositionFault). Such a file is ignored as a short one is, and is never taken for a
+// finished game.
 bool ApplyLoneTilesSave(const std::string& save, LoneTiles& game);
 
 // Record 2 as the save writes it (the letters of an unfinished turn are not saved).

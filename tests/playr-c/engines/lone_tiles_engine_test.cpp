@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "../lone_tiles/lone_tiles_records.h"
 #include "lib/keyboard.h"
@@ -198,6 +199,44 @@ TEST(LoneTilesEngine, TheBoardHoldsTogetherAfterEveryPassOfTwoTurns) {
   const std::string save = h.engine().PackSave();
   EXPECT_EQ(save.substr(386, 24), "CAT         CATS        ");
   EXPECT_EQ(save[0], 16);  // 7, then 3 + 2 + 2 + 2
+}
+
+// What the fuzzers ask of a game over: the position play left, however the game ended (the last
+// turn, the draw used up, Complete in the middle of a turn), holds its turns on its grid and its
+// letters among those drawn, though its draw may be empty by then. A game still open is not
+// finished.
+TEST(LoneTilesEngine, AGameOverHoldsTheTurnsPlayedOnItsGrid) {
+  const int cat[] = {'C', lib::kKeyRight, 'A', lib::kKeyRight, 'T', lib::kKeyReturn};
+  struct Case {
+    const char* what;
+    std::string letters;
+    int turns;
+    std::vector<int> then;  // the keys after CAT
+    bool complete;
+  };
+  const Case cases[] = {
+      {"the last turn played", "CATSDOGEARTHXYZ", 2, {lib::kKeyRight, 'S', lib::kKeyReturn}, false},
+      {"the draw used up", "CATSDOG", 5, {lib::kKeyF7}, false},
+      {"Complete with a letter placed", "CATSDOGEARTHXYZ", 5, {lib::kKeyRight, 'S'}, true},
+  };
+  for (const Case& c : cases) {
+    testsupport::EngineHarness h(playrc::ProgramC(), playrc::kLoneTilesRow, "05", Record05(c.letters, c.turns, {50}));
+    ASSERT_TRUE(h.Parsed()) << c.what;
+    for (int key : cat) h.Key(key);
+    EXPECT_EQ(h.engine().Evaluate(), shell::SolvedState::kOpen) << c.what;
+    EXPECT_NE(h.engine().UnfinishedBoard(), "") << c.what;
+    try {
+      for (int key : c.then) h.Key(key);
+    } catch (const platform::ProgramEnd&) {
+      // the end view waits for a key the script no longer has
+    }
+    if (c.complete) {
+      shell::Pass pass;
+      h.engine().Complete(h.ctx(), pass);
+    }
+    EXPECT_EQ(h.engine().Evaluate(), shell::SolvedState::kSolved) << c.what;
+    EXPECT_EQ(h.engine().UnfinishedBoard(), "") << c.what;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 #include "lib/keyboard.h"
@@ -320,10 +321,12 @@ TEST(LoneTilesRecord, ASaveIsTakenOnlyWhenItsGridHoldsTheTurnsItClaims) {
        {"CAT", "CATS", "CAT"},
        false},
   };
-  const std::string record = Record05("CATSDOGEARTHXYZ", 5, {50});  // square 50 shaded
+  // Square 50 shaded; every letter drawn, a second C and A among them for the word played twice.
+  const std::string record = Record05("CATSDOGEARTHXYZCA", 5, {50});
   for (const auto& c : cases) {
     LoneTiles g;
     ASSERT_TRUE(ParseLoneTiles(record, g));
+    std::fill(g.status.begin() + 1, g.status.end(), kStatusDrawn05);
     for (const Letters& l : c.grid) g.Put(g.grid, l.square, l.letter);
     g.turnStart = g.grid;
     std::copy(c.words.begin(), c.words.end(), g.words.begin());
@@ -332,6 +335,106 @@ TEST(LoneTilesRecord, ASaveIsTakenOnlyWhenItsGridHoldsTheTurnsItClaims) {
     ASSERT_TRUE(ParseLoneTiles(record, back));
     EXPECT_EQ(ApplyLoneTilesSave(save, back), c.taken) << c.what;
     EXPECT_EQ(PackLoneTilesSave(back) == save, c.taken) << c.what;
+  }
+}
+
+// A save of the position made on a fresh game of `record`: letters laid on the grid, the words
+// of the turns played, the first `drawn` letters of the sequence drawn (all for -1); whether a
+// fresh game takes it, and packs it again the same when it does.
+struct Position {
+  std::vector<Letters> grid;
+  std::vector<std::string> words;
+  int drawn = -1;
+};
+
+bool Taken(const std::string& record, const std::vector<std::string>& rows, const Position& p) {
+  LoneTiles g;
+  EXPECT_TRUE(ParseLoneTiles(record, g));
+  if (!rows.empty()) g.grid = rows;
+  for (const Letters& l : p.grid) g.Put(g.grid, l.square, l.letter);
+  g.turnStart = g.grid;
+  std::copy(p.words.begin(), p.words.end(), g.words.begin());
+  for (int k = 1; k <= g.LetterCount(); ++k) {
+    g.status[static_cast<std::size_t>(k)] = p.drawn < 0 || k <= p.drawn ? kStatusDrawn05 : kStatusWaiting05;
+  }
+  if (p.drawn >= 0 && p.drawn < kDrawSize05) {  // the draw holds only letters drawn
+    std::string draw = g.letters.substr(0, static_cast<std::size_t>(p.drawn));
+    draw.resize(kDrawSize05, ' ');
+    g.draw = draw + draw;
+  }
+  const std::string save = PackLoneTilesSave(g);
+  LoneTiles back;
+  EXPECT_TRUE(ParseLoneTiles(record, back));
+  const bool taken = ApplyLoneTilesSave(save, back);
+  EXPECT_EQ(PackLoneTilesSave(back) == save, taken);
+  return taken;
+}
+
+// In turn order each turn laid a letter that no earlier turn's word covers, so its word stands
+// at a place holding a letter square no earlier turn's place holds; and no letter is laid more
+// often than the sequence has drawn it.
+TEST(LoneTilesRecord, EachTurnLaysALetterOfItsOwnFromTheLettersDrawn) {
+  const std::vector<Letters> cats = {{39, 'C'}, {40, 'A'}, {41, 'T'}, {42, 'S'}};
+  // AT across twice: squares 11-12 inside CAT (10-12), found first, and 66-67; CO down 10, 19.
+  const std::vector<Letters> twoAts = {{10, 'C'}, {11, 'A'}, {12, 'T'}, {19, 'O'}, {66, 'A'}, {67, 'T'}};
+  const struct {
+    const char* what;
+    Position position;
+    bool taken;
+  } cases[] = {
+      {"a word lengthened by the next turn", {cats, {"CAT", "CATS"}}, true},
+      {"a word inside one an earlier turn left", {cats, {"CATS", "CAT"}}, false},
+      {"a word at two places, the one tried first wanted later", {twoAts, {"AT", "CO", "CAT"}}, true},
+      {"the same, and the word once more: no place left for it", {twoAts, {"AT", "CO", "CAT", "AT"}}, false},
+      {"every letter laid drawn", {{{39, 'C'}, {40, 'A'}, {41, 'T'}}, {"CAT"}, 3}, true},
+      {"a letter laid that was not drawn", {{{39, 'C'}, {40, 'O'}, {41, 'T'}}, {"COT"}, 3}, false},
+      {"a letter laid twice, drawn once", {{{39, 'T'}, {40, 'A'}, {41, 'T'}}, {"TAT"}, 3}, false},
+  };
+  const std::string record = Record05("CATOCATSDOGEARTH", 5);
+  for (const auto& c : cases) EXPECT_EQ(Taken(record, {}, c.position), c.taken) << c.what;
+}
+
+// The places are searched for within a step budget: over grids of one letter, where a word
+// stands almost anywhere, the search ends at once, decided or not. Past the budget it finds
+// nothing wrong and the save is kept.
+TEST(LoneTilesRecord, ThePlaceSearchEndsQuicklyOverGridsOfOneLetter) {
+  // 24 turns: a 12 x 12 grid, every square worth 2, the start on square 1.
+  std::string record(kRecordSize05, ' ');
+  record.replace(kLettersAt05, kLettersWidth05, std::string(89, 'A') + std::string(7, 'B'));
+  for (int s = 0; s < 144; ++s) record[static_cast<std::size_t>(kValuesAt05 + s)] = s == 0 ? 13 : 2;
+  record.replace(kGridAt05, 144, std::string(144, kStoredFree05));
+  for (int t = 0; t < kWordFields05; ++t) record.replace(static_cast<std::size_t>(kWordsAt05 + 12 * t), 4, "WORD");
+
+  const auto grid = [](int rows, const std::string& row, const std::string& last = "") {
+    std::vector<std::string> g(12, std::string(12, ' '));
+    std::fill_n(g.begin(), rows, row);
+    if (!last.empty()) g.back() = last;
+    return g;
+  };
+  const auto turns = [](std::vector<std::pair<int, std::string>> runs) {
+    std::vector<std::string> words;
+    for (const auto& [count, word] : runs) words.insert(words.end(), static_cast<std::size_t>(count), word);
+    return words;
+  };
+  const struct {
+    const char* what;
+    std::vector<std::string> rows;
+    std::vector<std::string> words;
+    bool taken;
+  } cases[] = {
+      {"seven rows of A, AA in every turn: places found", grid(7, std::string(12, 'A')), turns({{24, "AA"}}), true},
+      {"two rows of A, AA in every turn: the first turn lays two of the 24", grid(2, std::string(12, 'A')),
+       turns({{24, "AA"}}), false},
+      // Whichever line comes last, the lines across it have taken all its squares; too many
+      // orders to try them all.
+      {"six turns on a row of B, then every row and column of a 9 x 9 block of A: beyond the budget",
+       grid(9, "AAAAAAAAA   ", "BBBBBBB     "), turns({{6, "BB"}, {18, "AAAAAAAAA"}}), true},
+  };
+  for (const auto& c : cases) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Taken(record, c.rows, {{}, c.words}), c.taken) << c.what;
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_LT(took.count(), 500) << c.what;
   }
 }
 

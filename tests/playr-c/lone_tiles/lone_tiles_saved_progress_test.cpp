@@ -135,6 +135,14 @@ TEST(LoneTilesSavedProgress, ASaveAfterEveryTurnReadsBackTheSame) {
   }
 }
 
+// A damaged save plays as a new game: a key leaves both files as they were, and Complete
+// still ends the game.
+void ExpectNoGame(testsupport::SavedProgressRun& run, const std::string& forged) {
+  const std::string played = run.Play(forged, "Right");
+  EXPECT_TRUE(played == forged) << testsupport::Compact(played);
+  EXPECT_EQ(run.Play(forged, "F6 y"), "(gone)") << "Complete did not finish it";
+}
+
 // A real save after five to seven turns with the first turn's word copied into every turn not
 // yet played: that word stands on the grid once, for one turn, so the save is damaged. The game
 // starts anew, keeping both files, and Complete still ends it.
@@ -152,10 +160,68 @@ TEST(LoneTilesSavedProgress, TheFirstWordCopiedIntoTheTurnsNotPlayedIsNoGame) {
       for (int k = static_cast<int>(t); k < g.turnCount; ++k) {
         forged.replace(static_cast<std::size_t>(kWordsAt05 + kWordWidth05 * k), kWordWidth05, first);
       }
-      const std::string played = run.Play(forged, "Right");
-      EXPECT_TRUE(played == forged) << testsupport::Compact(played);
-      EXPECT_EQ(run.Play(forged, "F6 y"), "(gone)") << "Complete did not finish it";
+      ExpectNoGame(run, forged);
     }
+  }
+}
+
+// The stretches of two letters or more inside the words played (ILES, TILE, ILE ... out of
+// TILES), each once, none a word played itself: each stands on the grid at a place of its own.
+std::vector<std::string> PiecesOf(const std::vector<std::string>& words) {
+  std::vector<std::string> pieces;
+  for (const std::string& word : words) {
+    for (std::size_t length = word.size() - 1; length >= 2; --length) {
+      for (std::size_t at = 0; at + length <= word.size(); ++at) {
+        const std::string piece = word.substr(at, length);
+        if (piece.front() == kShaded05 || piece.back() == kShaded05) continue;
+        if (std::find(words.begin(), words.end(), piece) != words.end()) continue;
+        if (std::find(pieces.begin(), pieces.end(), piece) != pieces.end()) continue;
+        pieces.push_back(piece);
+      }
+    }
+  }
+  return pieces;
+}
+
+// Saves whose turn fields the grid cannot hold, each field filled so that the first key would
+// end the game: a real save after five to seven turns with pieces of its words in the turns not
+// played (each piece stands on the grid, but inside a word an earlier turn left there, so it
+// laid no letter); and a new game's save with A on every free square and AA in every turn (A
+// laid far more often than drawn).
+TEST(LoneTilesSavedProgress, TurnsTheGridDoesNotHoldAreNoGame) {
+  for (const WholeGame& game : SampleGames()) {
+    SCOPED_TRACE(game.name);
+    LoneTiles g;
+    ASSERT_TRUE(ParseLoneTiles(game.record, g));
+    testsupport::SavedProgressRun run(ProgramC(), game.type, game.name, game.record);
+    for (std::size_t t = 5; t <= 7; ++t) {
+      SCOPED_TRACE("pieces after turn " + std::to_string(t));
+      std::string forged = run.Play("", TurnKeys(g).Turns(game.turns, 0, t) + "F2");
+      ASSERT_NE(forged, "(gone)");
+      std::vector<std::string> played;
+      for (std::size_t k = 0; k < t; ++k) played.push_back(game.turns[k].word);
+      const std::vector<std::string> pieces = PiecesOf(played);
+      ASSERT_GE(pieces.size(), static_cast<std::size_t>(g.turnCount) - t);
+      for (int k = static_cast<int>(t); k < g.turnCount; ++k) {
+        const std::string& piece = pieces[static_cast<std::size_t>(k) - t];
+        forged.replace(static_cast<std::size_t>(kWordsAt05 + kWordWidth05 * k), kWordWidth05,
+                       piece + std::string(kWordWidth05 - piece.size(), ' '));
+      }
+      ExpectNoGame(run, forged);
+    }
+
+    SCOPED_TRACE("A everywhere");
+    std::string forged = run.Play("", "F2");
+    ASSERT_NE(forged, "(gone)");
+    for (int s = 0; s < g.Squares(); ++s) {
+      char& square = forged[static_cast<std::size_t>(kGridAt05 + s)];
+      if (square != kShaded05) square = 'A';
+    }
+    for (int k = 0; k < g.turnCount; ++k) {
+      forged.replace(static_cast<std::size_t>(kWordsAt05 + kWordWidth05 * k), kWordWidth05,
+                     "AA" + std::string(kWordWidth05 - 2, ' '));
+    }
+    ExpectNoGame(run, forged);
   }
 }
 
