@@ -88,6 +88,8 @@ class TenFramesEngine final : public shell::Engine {
     DrawEndTable12(g_.board);
   }
 
+  std::string UnfinishedBoard() const override { return UnfinishedBoard12(g_.board); }
+
   std::string BrokenInvariant() const override {
     const Board12& b = g_.board;
     const Cursor12& c = g_.cursor;

@@ -53,6 +53,36 @@ bool FreeMisplaced(Board12& b, int slot, char ch) {
   return false;
 }
 
+// The spare with its blanks closed up: the letters alone, in their order.
+std::string ClosedUp(std::string_view spare) {
+  std::string letters;
+  for (char ch : spare) {
+    if (ch != ' ') letters += ch;
+  }
+  return letters;
+}
+
+// Why frame f's spares do not count yet, or nullptr when they do: each must be one run of
+// letters (a blank inside is a letter missing from a word) and the two together the group's
+// letters, no more and no fewer.
+const char* SparesShort(const Board12& b, int f) {
+  const std::string first = lib::StrTrimAlias(b.entries[3 * f - 1]);
+  const std::string second = lib::StrTrimAlias(b.entries[3 * f]);
+  if (first.find(' ') != std::string::npos || second.find(' ') != std::string::npos) {
+    return "a blank inside a spare";
+  }
+  if (!shell::board::SameLetters(first + second, b.groups[f])) {
+    return "spares not holding the group's letters";
+  }
+  return nullptr;
+}
+
+// A strike counts as filled at g letters between its outer blanks; a blank inside makes it
+// filled but wrong, which the answer check catches.
+bool StrikeFilled(const Board12& b, int f) {
+  return static_cast<int>(lib::StrTrimAlias(b.entries[3 * f - 2]).size()) == b.g;
+}
+
 // The cursor as one cell of a grid of the 30 slots by g positions, for the key table.
 shell::board::Grid CursorGrid(const Board12& b) { return shell::board::Grid{kSlots12, b.g}; }
 int CursorCell(const Board12& b, const Cursor12& c) { return CursorGrid(b).CellAt(c.slot, c.pos); }
@@ -185,10 +215,11 @@ void ApplySave12(std::string_view save, Board12& b) {
     b.entries[3 * f - 2] = Padded(shell::SavedField(save, at + kGroupField12, kGroupField12), b.g);
     const auto [first, second] =
         SplitSpares12(shell::SavedField(save, at + 2 * kGroupField12, kSpareField12));
-    b.entries[3 * f - 1] = Padded(first, b.g);
-    b.entries[3 * f] = Padded(second, b.g);
-    // The spares are judged by their length alone, so they hold only what a hand could type:
-    // letters of the group, each once across both; anything else reads as blank.
+    // A spare shows g - 1 cells, and it holds only what a hand could type there: letters of
+    // the group, each once across both; anything else reads as blank.
+    const auto shown = static_cast<std::size_t>(b.g - 1);
+    b.entries[3 * f - 1] = Padded(first.substr(0, shown), b.g);
+    b.entries[3 * f] = Padded(second.substr(0, shown), b.g);
     Usage12 usage = WholeGroup(b, f);
     for (int slot : {3 * f - 1, 3 * f}) {
       for (char& ch : b.entries[slot]) {
@@ -204,9 +235,10 @@ std::string PackSave12(const Board12& b) {
     const int at = FrameOffset(f);
     shell::PutField(record, at + kGroupField12, kGroupField12,
                     lib::StrTrimAlias(b.entries[3 * f - 2]));
+    // The load splits at the first blank, so a blank inside a spare would cut it there; the
+    // letters (at most g of them) closed up always fit.
     shell::PutField(record, at + 2 * kGroupField12, kSpareField12,
-                    lib::StrTrimAlias(b.entries[3 * f - 1]) + " " +
-                        lib::StrTrimAlias(b.entries[3 * f]));
+                    ClosedUp(b.entries[3 * f - 1]) + " " + ClosedUp(b.entries[3 * f]));
   }
   return record;
 }
@@ -276,9 +308,7 @@ void GiveAnswer12(Board12& b, int slot) {
 
 shell::SolvedState Evaluate12(const Board12& b) {
   for (int f = 1; f <= kFrames12; ++f) {
-    const auto length = [&b](int slot) { return lib::StrTrimAlias(b.entries[slot]).size(); };
-    if (static_cast<int>(length(3 * f - 2)) != b.g) return shell::SolvedState::kOpen;
-    if (static_cast<int>(length(3 * f - 1) + length(3 * f)) != b.g) return shell::SolvedState::kOpen;
+    if (!StrikeFilled(b, f) || SparesShort(b, f) != nullptr) return shell::SolvedState::kOpen;
   }
   for (int f = 1; f <= kFrames12; ++f) {
     const int s = 3 * f - 2;
@@ -287,6 +317,18 @@ shell::SolvedState Evaluate12(const Board12& b) {
     }
   }
   return shell::SolvedState::kSolved;
+}
+
+std::string UnfinishedBoard12(const Board12& b) {
+  for (int f = 1; f <= kFrames12; ++f) {
+    const std::string frame = "frame " + std::to_string(f) + ": ";
+    if (!StrikeFilled(b, f)) return frame + "a strike not g letters";
+    if (b.entries[3 * f - 2].find(' ') != std::string::npos) {
+      return frame + "a blank inside the strike";
+    }
+    if (const char* why = SparesShort(b, f)) return frame + why;
+  }
+  return {};
 }
 
 std::vector<std::pair<int, int>> WrongStrikeLetters12(const Board12& b) {

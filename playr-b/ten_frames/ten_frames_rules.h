@@ -63,10 +63,12 @@ RecordFault12 ParsePuzzle12(std::string_view record, Board12& board);
 std::pair<std::string, std::string> SplitSpares12(std::string_view field);
 
 // Entries from a whole .SAV, trimmed and then padded and cut to g (NUL read as blank); a spare
-// keeps only letters its group still has for it (spare 1 first), every other byte blank.
+// keeps no more than its g - 1 shown places, and only letters its group still has for it
+// (spare 1 first), every other byte blank.
 void ApplySave12(std::string_view save, Board12& board);
 
-// The .SAV: per frame 15 blanks, the strike trimmed (15), spare 1 + blank + spare 2 (16).
+// The .SAV: per frame 15 blanks, the strike trimmed (15), spare 1 + blank + spare 2 (16), each
+// spare with every blank taken out.
 std::string PackSave12(const Board12& board);
 
 // Which letters of the cursor frame's group are used: flags g characters, '0' available and
@@ -100,9 +102,15 @@ int MoveCursor12(Board12& board, Cursor12& cursor, int key);
 // Give Answer: the strike, or both spares of the frame.
 void GiveAnswer12(Board12& board, int slot);
 
-// Open while a strike is not g long or a frame's spares do not add up to g; wrong when a strike
-// differs from its answer; else solved.
+// Open while a strike is not g long between its outer blanks, or a frame's spares are not each
+// one run of letters holding together exactly its group's letters; wrong when a strike differs
+// from its answer; else solved.
 shell::SolvedState Evaluate12(const Board12& board);
+
+// What a whole board lacks, the first frame that lacks it ("frame 3: ..."): a strike not g
+// letters or with a blank inside, a blank inside a spare, spares not the group's letters.
+// Empty when every frame is whole.
+std::string UnfinishedBoard12(const Board12& board);
 
 // (slot, position) of every strike letter that differs from the answer.
 std::vector<std::pair<int, int>> WrongStrikeLetters12(const Board12& board);

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "lib/keyboard.h"
+#include "lib/strings.h"
 #include "playr-b/play_b.h"
 #include "playr-b/records_b.h"
 #include "playr-b/ten_frames/ten_frames_layout.h"
+#include "playr-b/ten_frames/ten_frames_play.h"
 #include "playr-b/ten_frames/ten_frames_rules.h"
+#include "support/engine_harness.h"
+#include "support/sample_puzzles.h"
 #include "support/screen_probe.h"
 
 namespace playrb_test {
@@ -86,6 +90,70 @@ TEST(TenFramesRecord, ASavedSpareHoldsOnlyLettersItsGroupLends) {
   frames[0].spare1 = "FLOWX";
   Board12 b;
   EXPECT_EQ(playrb::ParsePuzzle12(MakeRecord12(frames), b), playrb::RecordFault12::kNotFromGroup);
+}
+
+// The letters of an entry in their order, blanks left out.
+std::string LettersOf(const std::string& entry) {
+  std::string letters;
+  for (char ch : entry) {
+    if (ch != ' ') letters += ch;
+  }
+  return letters;
+}
+
+// A save keeps every letter typed into the spares, wherever the blanks stand, and the board it
+// restores saves the same bytes again.
+TEST(TenFramesRecord, EverySpareLetterComesBackThroughASave) {
+  const struct {
+    const char* first;  // frame 1's spares as typed (group REWOLFNUS)
+    const char* second;
+    const char* field;  // the saved spare field, trimmed
+  } cases[] = {
+      {"F LOWS   ", "RUNE     ", "FLOWS RUNE"},
+      {"FLOWS    ", "RU N E   ", "FLOWS RUNE"},
+      {"F LOWS   ", "R UNE    ", "FLOWS RUNE"},
+      {"F L O W S", "R U N E  ", "FLOWS RUNE"},  // 17 characters as typed
+      {"  W O L F", "R U N E S", "WOLF RUNES"},
+      {"RU      N", "FLOWS    ", "RUN FLOWS"},  // a letter pushed to position g by Ins
+      {"F LOWS   ", "         ", "FLOWS"},       // spare 1 alone comes back as spare 2
+  };
+  for (const auto& c : cases) {
+    Board12 b = Parsed();
+    b.entries[2] = c.first;
+    b.entries[3] = c.second;
+    const std::string save = playrb::PackSave12(b);
+    EXPECT_EQ(save.substr(30, 16), Pad(c.field, 16)) << c.first << "|" << c.second;
+    Board12 back = Parsed();
+    playrb::ApplySave12(save, back);
+    EXPECT_EQ(LettersOf(back.entries[2] + back.entries[3]), LettersOf(b.entries[2] + b.entries[3]))
+        << c.first << "|" << c.second;
+    // (A lone spare 1 saves again as spare 2, a blank before it.)
+    EXPECT_EQ(lib::StrTrimAlias(playrb::PackSave12(back).substr(30, 16)), c.field)
+        << c.first << "|" << c.second;
+  }
+}
+
+// A spare shows g - 1 cells: a damaged field puts no letter at position g, and a letter cut
+// off there is not taken from the group either.
+TEST(TenFramesRecord, ADamagedSpareFieldFillsNoPlacePastTheShownCells) {
+  const struct {
+    const char* field;  // frame 1's spare field (group REWOLFNUS, g = 9)
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {"SUNFLOWER", "         ", "SUNFLOWE "},
+      {"SUNFLOWER RUNE", "SUNFLOWE ", "R        "},
+      {"R SUNFLOWERS", "R        ", "SUNFLOWE "},
+      {"FLOWS RUNE", "FLOWS    ", "RUNE     "},
+  };
+  for (const auto& c : cases) {
+    Board12 b = Parsed();
+    std::string save(460, ' ');
+    save.replace(30, 16, Pad(c.field, 16));
+    playrb::ApplySave12(save, b);
+    EXPECT_EQ(b.entries[2], c.first) << c.field;
+    EXPECT_EQ(b.entries[3], c.second) << c.field;
+  }
 }
 
 TEST(TenFramesLetters, SparesShareTheGroupAndEveryPositionCounts) {
@@ -199,6 +267,47 @@ TEST(TenFramesRules, SolvedWhenStrikesAreRightWhateverTheSpares) {
   EXPECT_EQ(playrb::WrongStrikeLetters12(b), (std::vector<std::pair<int, int>>{{4, 8}, {4, 9}}));
 }
 
+// A frame's spares count only as two runs of letters that are its group's letters; the
+// solved test and the fuzzers' question agree on it.
+TEST(TenFramesRules, SparesCountOnlyHoldingTheWholeGroupWithNoBlankInside) {
+  const struct {
+    int slot;
+    const char* entry;
+    shell::SolvedState state;
+    bool whole;
+  } cases[] = {
+      {2, " FLOWS   ", shell::SolvedState::kSolved, true},  // outer blanks are fine
+      {2, "FLO W    ", shell::SolvedState::kOpen, false},  // nine long, S never used
+      {3, "RU NE    ", shell::SolvedState::kOpen, false},
+      {2, "FLOWR    ", shell::SolvedState::kOpen, false},  // RUNE + FLOWR: R twice, no S
+      {2, "FLOWSR   ", shell::SolvedState::kOpen, false},  // ten letters
+      {1, "SUNFLOWRE", shell::SolvedState::kWrong, true},  // whole, though not the answer
+      {1, "SUNF OWER", shell::SolvedState::kWrong, false},
+      {1, "SUNFLOWE ", shell::SolvedState::kOpen, false},
+  };
+  for (const auto& c : cases) {
+    Board12 b = Parsed();
+    for (int s = 1; s <= 30; ++s) b.entries[s] = b.answers[s];
+    EXPECT_EQ(playrb::UnfinishedBoard12(b), "");
+    b.entries[c.slot] = c.entry;
+    EXPECT_EQ(playrb::Evaluate12(b), c.state) << c.entry;
+    EXPECT_EQ(playrb::UnfinishedBoard12(b).empty(), c.whole) << c.entry;
+  }
+  // The engine answers the fuzzers by the same rule.
+  Board12 b = Parsed();
+  for (int s = 1; s <= 30; ++s) b.entries[s] = b.answers[s];
+  std::string save = playrb::PackSave12(b);
+  save.replace(30, 16, Pad("FLOWS RU NE", 16));
+  testsupport::EngineHarness h(playrb::ProgramB(), playrb::kTenFramesRow, "12",
+                               MakeRecord12(NineLetterFrames()), save);
+  ASSERT_TRUE(h.Parsed());
+  EXPECT_EQ(h.engine().Evaluate(), shell::SolvedState::kOpen);
+  EXPECT_NE(h.engine().UnfinishedBoard(), "");
+  shell::Pass pass;
+  h.engine().Complete(h.ctx(), pass);
+  EXPECT_EQ(h.engine().UnfinishedBoard(), "");
+}
+
 TEST(TenFramesLayout, GroupAndLabelTables) {
   for (int g = 9; g <= 15; ++g) EXPECT_EQ(playrb::GroupPlaces12(g).size(), static_cast<std::size_t>(g));
   EXPECT_EQ(playrb::GroupPlaces12(11)[6].dx, -85);   // 39 apart in the middle row
@@ -301,6 +410,56 @@ TEST(TenFramesEngine, ASaveOfSparesNoHandCouldTypeIsNoSolvedGame) {
   RunB(dir, "12", "F6 y");
   EXPECT_FALSE(dir.Exists(kName + ".PUZ"));
   EXPECT_FALSE(dir.Exists(kName + ".SAV"));
+}
+
+// Every strike and the other frames right from a save; frame 1's spares typed on sample
+// 122FRAME (group OWELFSRUN). A blank inside a spare leaves a letter of the group out.
+TEST(TenFramesEngine, SparesWithABlankInsideKeepTheGameOpen) {
+  const std::string record = playra_test::SampleRecord("122FRAME.PUZ");
+  Board12 b;
+  ASSERT_EQ(playrb::ParsePuzzle12(record, b), playrb::RecordFault12::kNone);
+  for (int s = 4; s <= 30; ++s) b.entries[s] = b.answers[s];
+  const struct {
+    const char* script;
+    bool ends;
+  } cases[] = {
+      {"S U N F L O W E R Down F L O Right W Down R U N E", false},
+      {"S U N F L O W E R Down F L O W Down R U N E S", true},
+  };
+  for (const auto& c : cases) {
+    PlayDir dir;
+    dir.WritePuzzle(kName, record);
+    dir.WriteSave(kName, playrb::PackSave12(b));
+    RunB(dir, "12", c.script);
+    EXPECT_EQ(dir.Exists(kName + ".PUZ"), !c.ends) << c.script;
+    EXPECT_EQ(dir.Exists(kName + ".SAV"), !c.ends) << c.script;
+  }
+}
+
+// Blanks typed inside the spares: the save keeps every letter, and the game restored from it
+// saves the same bytes again.
+TEST(TenFramesEngine, ASaveKeepsEverySpareLetterTyped) {
+  const struct {
+    const char* name;
+    const char* type;
+    const char* script;  // frame 1's spares, then Save
+    const char* field;
+  } cases[] = {
+      {"238SPARE", "23",
+       "Down T Right Right H Right Right U Right Right N Down D E R S T O R M F2", "THUN DERSTORM"},
+      {"122FRAME", "12",
+       "Down F L O W S Home Right Space Down R U N E Home Right Space F2", "FLOWS RUNE"},
+  };
+  for (const auto& c : cases) {
+    PlayDir dir;
+    dir.WritePuzzle(c.name, playra_test::SampleRecord(std::string(c.name) + ".PUZ"));
+    RunB(dir, c.type, c.script);
+    const std::string save = ReadSave(dir, c.name);
+    ASSERT_EQ(save.size(), 460u) << c.name;
+    EXPECT_EQ(save.substr(30, 16), Pad(c.field, 16)) << c.name;
+    RunB(dir, c.type, "Home F2");
+    EXPECT_EQ(ReadSave(dir, c.name), save) << c.name;
+  }
 }
 
 TEST(TenFramesEngine, GroupSizeOutOfRangeIsRefused) {
