@@ -63,11 +63,12 @@ TEST(TenFramesRecord, SavePacksTrimmedAndLoadPadsAndCuts) {
   EXPECT_EQ(c.entries[3], "FLOWS    ");
 }
 
-// The spares are judged by length alone, so a save brings in only letters a hand could type
-// into them: the group's, each once across both spares.
+// A save brings in only letters a hand could type into the spares: the group's, each once
+// across both spares, and none past the g - 1 cells a spare shows (a letter cut off there is
+// not taken from the group either).
 TEST(TenFramesRecord, ASavedSpareHoldsOnlyLettersItsGroupLends) {
   const struct {
-    const char* field;  // frame 1's spare field (group SUNFLOWER)
+    const char* field;  // frame 1's spare field (group SUNFLOWER, g = 9)
     const char* first;
     const char* second;
   } cases[] = {
@@ -76,6 +77,9 @@ TEST(TenFramesRecord, ASavedSpareHoldsOnlyLettersItsGroupLends) {
       {"FLOWS FLOWS", "FLOWS    ", "         "},
       {"SUN9 FLOWER", "SUN      ", "FLOWER   "},
       {"SS UU", "S        ", "U        "},
+      {"SUNFLOWER", "         ", "SUNFLOWE "},
+      {"SUNFLOWER RUNE", "SUNFLOWE ", "R        "},
+      {"R SUNFLOWERS", "R        ", "SUNFLOWE "},
   };
   for (const auto& c : cases) {
     Board12 b = Parsed();
@@ -130,29 +134,6 @@ TEST(TenFramesRecord, EverySpareLetterComesBackThroughASave) {
     // (A lone spare 1 saves again as spare 2, a blank before it.)
     EXPECT_EQ(lib::StrTrimAlias(playrb::PackSave12(back).substr(30, 16)), c.field)
         << c.first << "|" << c.second;
-  }
-}
-
-// A spare shows g - 1 cells: a damaged field puts no letter at position g, and a letter cut
-// off there is not taken from the group either.
-TEST(TenFramesRecord, ADamagedSpareFieldFillsNoPlacePastTheShownCells) {
-  const struct {
-    const char* field;  // frame 1's spare field (group REWOLFNUS, g = 9)
-    const char* first;
-    const char* second;
-  } cases[] = {
-      {"SUNFLOWER", "         ", "SUNFLOWE "},
-      {"SUNFLOWER RUNE", "SUNFLOWE ", "R        "},
-      {"R SUNFLOWERS", "R        ", "SUNFLOWE "},
-      {"FLOWS RUNE", "FLOWS    ", "RUNE     "},
-  };
-  for (const auto& c : cases) {
-    Board12 b = Parsed();
-    std::string save(460, ' ');
-    save.replace(30, 16, Pad(c.field, 16));
-    playrb::ApplySave12(save, b);
-    EXPECT_EQ(b.entries[2], c.first) << c.field;
-    EXPECT_EQ(b.entries[3], c.second) << c.field;
   }
 }
 

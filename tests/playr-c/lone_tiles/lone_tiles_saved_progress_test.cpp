@@ -143,28 +143,6 @@ void ExpectNoGame(testsupport::SavedProgressRun& run, const std::string& forged)
   EXPECT_EQ(run.Play(forged, "F6 y"), "(gone)") << "Complete did not finish it";
 }
 
-// A real save after five to seven turns with the first turn's word copied into every turn not
-// yet played: that word stands on the grid once, for one turn, so the save is damaged. The game
-// starts anew, keeping both files, and Complete still ends it.
-TEST(LoneTilesSavedProgress, TheFirstWordCopiedIntoTheTurnsNotPlayedIsNoGame) {
-  for (const WholeGame& game : SampleGames()) {
-    SCOPED_TRACE(game.name);
-    LoneTiles g;
-    ASSERT_TRUE(ParseLoneTiles(game.record, g));
-    testsupport::SavedProgressRun run(ProgramC(), game.type, game.name, game.record);
-    for (std::size_t t = 5; t <= 7; ++t) {
-      SCOPED_TRACE("after turn " + std::to_string(t));
-      std::string forged = run.Play("", TurnKeys(g).Turns(game.turns, 0, t) + "F2");
-      ASSERT_NE(forged, "(gone)");
-      const std::string first = forged.substr(kWordsAt05, kWordWidth05);
-      for (int k = static_cast<int>(t); k < g.turnCount; ++k) {
-        forged.replace(static_cast<std::size_t>(kWordsAt05 + kWordWidth05 * k), kWordWidth05, first);
-      }
-      ExpectNoGame(run, forged);
-    }
-  }
-}
-
 // The stretches of two letters or more inside the words played (ILES, TILE, ILE ... out of
 // TILES), each once, none a word played itself: each stands on the grid at a place of its own.
 std::vector<std::string> PiecesOf(const std::vector<std::string>& words) {
@@ -184,10 +162,11 @@ std::vector<std::string> PiecesOf(const std::vector<std::string>& words) {
 }
 
 // Saves whose turn fields the grid cannot hold, each field filled so that the first key would
-// end the game: a real save after five to seven turns with pieces of its words in the turns not
-// played (each piece stands on the grid, but inside a word an earlier turn left there, so it
-// laid no letter); and a new game's save with A on every free square and AA in every turn (A
-// laid far more often than drawn).
+// end the game. A real save after five to seven turns with, in the turns not played, the first
+// turn's word copied (it stands on the grid once, for one turn) or pieces of the words played
+// (each stands on the grid, but inside a word an earlier turn left there, so it laid no letter);
+// and a new game's save with A on every free square and AA in every turn (A laid far more often
+// than drawn).
 TEST(LoneTilesSavedProgress, TurnsTheGridDoesNotHoldAreNoGame) {
   for (const WholeGame& game : SampleGames()) {
     SCOPED_TRACE(game.name);
@@ -195,19 +174,22 @@ TEST(LoneTilesSavedProgress, TurnsTheGridDoesNotHoldAreNoGame) {
     ASSERT_TRUE(ParseLoneTiles(game.record, g));
     testsupport::SavedProgressRun run(ProgramC(), game.type, game.name, game.record);
     for (std::size_t t = 5; t <= 7; ++t) {
-      SCOPED_TRACE("pieces after turn " + std::to_string(t));
-      std::string forged = run.Play("", TurnKeys(g).Turns(game.turns, 0, t) + "F2");
-      ASSERT_NE(forged, "(gone)");
+      const std::string real = run.Play("", TurnKeys(g).Turns(game.turns, 0, t) + "F2");
+      ASSERT_NE(real, "(gone)");
       std::vector<std::string> played;
       for (std::size_t k = 0; k < t; ++k) played.push_back(game.turns[k].word);
       const std::vector<std::string> pieces = PiecesOf(played);
       ASSERT_GE(pieces.size(), static_cast<std::size_t>(g.turnCount) - t);
-      for (int k = static_cast<int>(t); k < g.turnCount; ++k) {
-        const std::string& piece = pieces[static_cast<std::size_t>(k) - t];
-        forged.replace(static_cast<std::size_t>(kWordsAt05 + kWordWidth05 * k), kWordWidth05,
-                       piece + std::string(kWordWidth05 - piece.size(), ' '));
+      for (const bool copies : {true, false}) {
+        SCOPED_TRACE((copies ? "the first word copied after turn " : "pieces after turn ") + std::to_string(t));
+        std::string forged = real;
+        for (int k = static_cast<int>(t); k < g.turnCount; ++k) {
+          const std::string word = copies ? played.front() : pieces[static_cast<std::size_t>(k) - t];
+          forged.replace(static_cast<std::size_t>(kWordsAt05 + kWordWidth05 * k), kWordWidth05,
+                         word + std::string(kWordWidth05 - word.size(), ' '));
+        }
+        ExpectNoGame(run, forged);
       }
-      ExpectNoGame(run, forged);
     }
 
     SCOPED_TRACE("A everywhere");
