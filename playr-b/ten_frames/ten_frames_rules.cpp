@@ -53,15 +53,6 @@ bool FreeMisplaced(Board12& b, int slot, char ch) {
   return false;
 }
 
-// The spare with its blanks closed up: the letters alone, in their order.
-std::string ClosedUp(std::string_view spare) {
-  std::string letters;
-  for (char ch : spare) {
-    if (ch != ' ') letters += ch;
-  }
-  return letters;
-}
-
 // Why frame f's spares do not count yet, or nullptr when they do: each must be one run of
 // letters (a blank inside is a letter missing from a word) and the two together the group's
 // letters, no more and no fewer.
@@ -236,9 +227,9 @@ std::string PackSave12(const Board12& b) {
     shell::PutField(record, at + kGroupField12, kGroupField12,
                     lib::StrTrimAlias(b.entries[3 * f - 2]));
     // The load splits at the first blank, so a blank inside a spare would cut it there; the
-    // letters (at most g of them) closed up always fit.
-    shell::PutField(record, at + 2 * kGroupField12, kSpareField12,
-                    ClosedUp(b.entries[3 * f - 1]) + " " + ClosedUp(b.entries[3 * f]));
+    // letters alone (at most g of them) always fit.
+    const auto letters = [&b](int slot) { return shell::KeyedCharacters(b.entries[slot], kAnswerKeys12); };
+    shell::PutField(record, at + 2 * kGroupField12, kSpareField12, letters(3 * f - 1) + " " + letters(3 * f));
   }
   return record;
 }

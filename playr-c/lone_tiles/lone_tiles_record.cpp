@@ -133,8 +133,8 @@ class TurnPlaces05 {
  public:
   enum class Stands { kYes, kNo, kUndecided };
 
-  TurnPlaces05(const LoneTiles& g, const std::vector<std::string>& grid, const std::vector<std::string>& words) {
-    for (const std::string& word : words) places_.push_back(PlacesOf(g.n, grid, Trim(word)));
+  TurnPlaces05(int n, const std::vector<std::string>& grid, const std::vector<std::string>& words) {
+    for (const std::string& word : words) places_.push_back(PlacesOf(n, grid, Trim(word)));
     reach_.assign(places_.size() + 1, Squares05());
     for (std::size_t t = places_.size(); t-- > 0;) {
       reach_[t] = reach_[t + 1];
@@ -259,7 +259,7 @@ std::string LoneTilesPositionFault(const LoneTiles& g, const std::vector<std::st
     if (count > drawn[letter]) return std::string("more ") + letter + " on the grid than drawn";
   }
 
-  TurnPlaces05 places(g, grid, std::vector<std::string>(words.begin(), unplayed));
+  TurnPlaces05 places(g.n, grid, std::vector<std::string>(words.begin(), unplayed));
   if (const int turn = places.Placeless(); turn != 0) {
     return "turn " + std::to_string(turn) + "'s word is not on the grid";
   }
