@@ -206,11 +206,11 @@ void ApplySave12(std::string_view save, Board12& b) {
     b.entries[3 * f - 2] = Padded(shell::SavedField(save, at + kGroupField12, kGroupField12), b.g);
     const auto [first, second] =
         SplitSpares12(shell::SavedField(save, at + 2 * kGroupField12, kSpareField12));
-    // A spare shows g - 1 cells, and it holds only what a hand could type there: letters of
-    // the group, each once across both; anything else reads as blank.
-    const auto shown = static_cast<std::size_t>(b.g - 1);
-    b.entries[3 * f - 1] = Padded(first.substr(0, shown), b.g);
-    b.entries[3 * f] = Padded(second.substr(0, shown), b.g);
+    // A spare holds what a hand can leave there: up to g letters (an insert pushes its last
+    // letter past the g - 1 cells it underlines, and Give may put a word of g letters in),
+    // each a letter of the group, each once across both; anything else reads as blank.
+    b.entries[3 * f - 1] = Padded(first, b.g);
+    b.entries[3 * f] = Padded(second, b.g);
     Usage12 usage = WholeGroup(b, f);
     for (int slot : {3 * f - 1, 3 * f}) {
       for (char& ch : b.entries[slot]) {

@@ -63,8 +63,7 @@ RecordFault12 ParsePuzzle12(std::string_view record, Board12& board);
 std::pair<std::string, std::string> SplitSpares12(std::string_view field);
 
 // Entries from a whole .SAV, trimmed and then padded and cut to g (NUL read as blank); a spare
-// keeps no more than its g - 1 shown places, and only letters its group still has for it
-// (spare 1 first), every other byte blank.
+// keeps only letters its group still has for it (spare 1 first), every other byte blank.
 void ApplySave12(std::string_view save, Board12& board);
 
 // The .SAV: per frame 15 blanks, the strike trimmed (15), spare 1 + blank + spare 2 (16), each

@@ -48,11 +48,20 @@ void DrawFrom(LoneTiles& g, int k) {
   std::copy_n(g.draw.begin(), kDrawSize05, g.draw.begin() + kDrawSize05);
 }
 
-int FirstWaiting(const LoneTiles& g) {
+// How many more of each letter the letters drawn (status 7) hold than the grid: what a draw may
+// still hold, below 0 for a letter the grid holds more often than it was drawn.
+std::map<char, int> LettersNotLaid(const LoneTiles& g, const std::vector<std::string>& grid,
+                                   const std::vector<int>& status) {
+  std::map<char, int> left;
   for (int k = 1; k <= g.LetterCount(); ++k) {
-    if (g.status[static_cast<std::size_t>(k)] == kStatusWaiting05) return k;
+    if (status[static_cast<std::size_t>(k)] == kStatusDrawn05) ++left[g.letters[static_cast<std::size_t>(k - 1)]];
   }
-  return g.LetterCount() + 1;
+  for (const std::string& row : grid) {
+    for (const char c : row) {
+      if (HoldsLetter05(c)) --left[c];
+    }
+  }
+  return left;
 }
 
 }  // namespace
@@ -245,18 +254,8 @@ std::string LoneTilesPositionFault(const LoneTiles& g, const std::vector<std::st
   if (!std::all_of(unplayed, words.end(), blank)) return "a word after a turn not played";
 
   // Letters reach the grid only from a draw.
-  std::map<char, int> drawn;
-  for (int k = 1; k <= g.LetterCount(); ++k) {
-    if (status[static_cast<std::size_t>(k)] == kStatusDrawn05) ++drawn[g.letters[static_cast<std::size_t>(k - 1)]];
-  }
-  std::map<char, int> laid;
-  for (const std::string& row : grid) {
-    for (const char c : row) {
-      if (HoldsLetter05(c)) ++laid[c];
-    }
-  }
-  for (const auto& [letter, count] : laid) {
-    if (count > drawn[letter]) return std::string("more ") + letter + " on the grid than drawn";
+  for (const auto& [letter, left] : LettersNotLaid(g, grid, status)) {
+    if (left < 0) return std::string("more ") + letter + " on the grid than drawn";
   }
 
   TurnPlaces05 places(g.n, grid, std::vector<std::string>(words.begin(), unplayed));
@@ -269,6 +268,21 @@ std::string LoneTilesPositionFault(const LoneTiles& g, const std::vector<std::st
 }
 
 namespace {
+
+// The draw a game without one gets: the latest letters drawn that the grid does not account
+// for, up to seven, in their order, blank-padded; a blank of the sequence is no letter.
+std::string DrawNotLaid(const LoneTiles& g, const std::vector<std::string>& grid) {
+  std::map<char, int> left = LettersNotLaid(g, grid, g.status);
+  std::string draw;
+  for (int k = g.LetterCount(); k >= 1 && static_cast<int>(draw.size()) < kDrawSize05; --k) {
+    const char c = g.letters[static_cast<std::size_t>(k - 1)];
+    if (g.status[static_cast<std::size_t>(k)] != kStatusDrawn05 || c == ' ' || left[c] <= 0) continue;
+    --left[c];
+    draw.insert(draw.begin(), c);
+  }
+  draw.resize(kDrawSize05, ' ');
+  return draw;
+}
 
 // Every game holds a draw until it ends, and its position could have been played.
 bool HoldsAGame(const LoneTiles& g) {
@@ -289,25 +303,22 @@ bool ApplyLoneTilesSave(const std::string& save, LoneTiles& game) {
   }
   g.turnStart = g.grid;
   const std::string statuses = shell::SavedField(save, kLettersAt05, kLettersWidth05);
-  std::string drawn;
   for (int k = 1; k <= g.LetterCount(); ++k) {
     const bool wasDrawn = statuses[static_cast<std::size_t>(k - 1)] == '7';
     g.status[static_cast<std::size_t>(k)] = wasDrawn ? kStatusDrawn05 : kStatusWaiting05;
-    if (wasDrawn) drawn += g.letters[static_cast<std::size_t>(k - 1)];
   }
   for (int t = 1; t <= g.turnCount; ++t) {
     g.words[static_cast<std::size_t>(t - 1)] = shell::SavedField(save, kWordsAt05 + kWordWidth05 * (t - 1), kWordWidth05);
   }
 
   // The draw the player held, when the save kept it; older saves hold blanks there and get
-  // the last seven letters drawn. Only letters already drawn can be in a draw.
+  // the latest letters drawn that are not on the grid. A draw holds a letter only as often as
+  // the letters drawn hold it beyond the grid's: a letter kept past that reads as blank.
   std::string kept = shell::SavedField(save, kDrawAt05, kDrawSize05);
-  for (char& c : kept) c = drawn.find(c) != std::string::npos ? c : ' ';
-  if (lib::StrIsBlank(kept) == 0) {
-    g.draw = kept + kept;
-  } else {
-    DrawFrom(g, FirstWaiting(g) - kDrawSize05);
-  }
+  std::map<char, int> left = LettersNotLaid(g, g.grid, g.status);
+  for (char& c : kept) c = IsLetter(c) && left[c]-- > 0 ? c : ' ';
+  if (lib::StrIsBlank(kept) != 0) kept = DrawNotLaid(g, g.grid);
+  g.draw = kept + kept;
   if (!HoldsAGame(g)) return false;
   game = std::move(g);
   return true;
@@ -315,20 +326,10 @@ bool ApplyLoneTilesSave(const std::string& save, LoneTiles& game) {
 
 namespace {
 
-// The last letters drawn, up to seven, in their order; a blank of the sequence is no letter.
-std::string LastDrawn(const LoneTiles& g) {
-  std::string last;
-  for (int k = FirstWaiting(g) - 1; k >= 1 && static_cast<int>(last.size()) < kDrawSize05; --k) {
-    const char c = g.letters[static_cast<std::size_t>(k - 1)];
-    if (c != ' ') last.insert(last.begin(), c);
-  }
-  last.resize(kDrawSize05, ' ');
-  return last;
-}
-
 // The game as a save holds it: after the end, the player's final position. An empty draw is
-// written as the last letters drawn, so that the save still holds a game and reads back the
-// same.
+// written as the one a restore would make (the latest letters drawn that are not on the grid),
+// so that the save reads back the same; when every letter drawn is on the grid there is none,
+// and the save holds no game.
 LoneTiles SavedPosition(const LoneTiles& game) {
   LoneTiles g = game;
   if (g.state == TurnState05::kGameOver) {
@@ -338,7 +339,7 @@ LoneTiles SavedPosition(const LoneTiles& game) {
     g.draw = g.final.draw;
     g.score = g.final.score;
   }
-  if (lib::StrIsBlank(g.draw.substr(0, kDrawSize05)) != 0) g.draw = LastDrawn(g) + LastDrawn(g);
+  if (lib::StrIsBlank(g.draw.substr(0, kDrawSize05)) != 0) g.draw = DrawNotLaid(g, g.turnStart) + DrawNotLaid(g, g.turnStart);
   return g;
 }
 

@@ -86,13 +86,17 @@ std::string LoneTilesPositionFault(const LoneTiles& game, const std::vector<std:
                                    const std::vector<std::string>& words, const std::vector<int>& status);
 
 // Takes the player's score, grid, letter statuses and words from a whole saved game and draws
-// the turn's letters again: those the save kept, else the last seven drawn. False, the game
-// untouched, when the file holds no game: its draw would be empty, or its position has a fault
+// the turn's letters again: those the save kept, else the latest seven drawn that are not on
+// the grid. Either way the draw holds a letter at most as often as the letters drawn hold it
+// beyond the grid's; a kept letter past that reads as blank. False, the game untouched, when
+// the file holds no game: its draw would be empty, or its position has a fault
 // (LoneTilesPositionFault). Such a file is ignored as a short one is, and is never taken for a
 // finished game.
 bool ApplyLoneTilesSave(const std::string& save, LoneTiles& game);
 
-// Record 2 as the save writes it (the letters of an unfinished turn are not saved).
+// Record 2 as the save writes it (the letters of an unfinished turn are not saved). After the
+// game's end it holds the final position, with the draw a restore would make when the game's
+// own is empty.
 std::string PackLoneTilesSave(const LoneTiles& game);
 
 }  // namespace playrc

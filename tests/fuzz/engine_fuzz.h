@@ -7,7 +7,8 @@
 //
 // Checked on every input: a refused record stops quietly; after every pass the engine's
 // invariants hold; a game that ends solved holds a whole board; a save read back gives the
-// same save; Complete leaves the puzzle solved.
+// same save, and is never refused (a game still open never comes back new); Complete leaves the
+// puzzle solved.
 // By default every load goes through EngineHarness; a target may choose Boot::kLight. A seed
 // maker sets savedSeedSink: then an input is only loaded and played, with no checks after.
 #pragma once
@@ -63,10 +64,22 @@ inline void CheckSolvedBoardIsWhole(const shell::Engine& engine) {
 
 // How a save reads back.
 enum class SaveReadBack {
-  kExact,    // read back, it packs the same
-  kSettles,  // the load tidies what it reads (entries trimmed, spares re-split), so the first
-             // read may pack differently; read back again, it packs the same
+  kExact,        // read back, it packs the same
+  kMovesBlanks,  // the load tidies the blanks it reads (entries trimmed, spares re-split), so
+                 // the first read may pack differently, but with every character but the blanks
+                 // the same and in its order; read back again, it packs the same
+  kSettles,      // the load settles what it reads (a line half played taken as played), so the
+                 // first read may pack differently; read back again, it packs the same
 };
+
+// A save's characters but its blanks, in their order.
+inline std::string WithoutBlanks(std::string_view save) {
+  std::string kept;
+  for (char c : save) {
+    if (c != ' ') kept += c;
+  }
+  return kept;
+}
 
 // How a target loads the puzzle for the play and for the checks after it.
 enum class Boot {
@@ -119,16 +132,27 @@ bool HandPlayToSink(Loaded& play) {
   return true;
 }
 
-// `again` holds the save packed by the play, read back: it packs the same.
+// `again` holds the save packed by the play, read back: it packs the same, or as `readBack`
+// allows. `finished`: the play ended the game, after which the program writes no save; as no
+// save is taken for a finished game, its read-back may come back as a new game.
 template <class Loaded>
 void CheckReadBack(Loaded& again, const shell::PlayerProgram& program, const shell::EngineRow& row,
                    std::string_view typeCode, const std::string& record,
-                   const std::string& packed, SaveReadBack readBack) {
+                   const std::string& packed, SaveReadBack readBack, bool finished) {
   if (!again.Parsed()) Fail("the record was refused the second time");
   CheckInvariant(again.engine());
   const std::string repacked = again.engine().PackSave();
   if (repacked == packed) return;
+  // A save refused as no game: what it held is lost and the game starts anew.
+  const std::string fresh = Loaded(program, row, typeCode, record).engine().PackSave();
+  if (repacked == fresh && WithoutBlanks(packed) != WithoutBlanks(fresh)) {
+    if (finished) return;
+    Fail("a save read back comes back as a new game");
+  }
   if (readBack == SaveReadBack::kExact) Fail("a save read back packs differently");
+  if (readBack == SaveReadBack::kMovesBlanks && WithoutBlanks(repacked) != WithoutBlanks(packed)) {
+    Fail("a save read back lost, gained or moved a letter");
+  }
   Loaded third(program, row, typeCode, record, repacked);
   if (third.engine().PackSave() != repacked) Fail("a save read back twice packs differently");
 }
@@ -136,11 +160,10 @@ void CheckReadBack(Loaded& again, const shell::PlayerProgram& program, const she
 // A save packed by an engine, read back by a fresh engine of the same puzzle, packs the same.
 inline void CheckSaveRoundTrip(const shell::PlayerProgram& program, const shell::EngineRow& row,
                                std::string_view typeCode, const std::string& record,
-                               const std::string& packed,
-                               SaveReadBack readBack = SaveReadBack::kExact) {
+                               const std::string& packed, SaveReadBack readBack, bool finished) {
   if (packed.size() != static_cast<std::size_t>(row.recordSize)) Fail("save of the wrong size");
   testsupport::EngineHarness again(program, row, typeCode, record, packed);
-  CheckReadBack(again, program, row, typeCode, record, packed, readBack);
+  CheckReadBack(again, program, row, typeCode, record, packed, readBack, finished);
 }
 
 // An engine whose Complete goes on over passes (each with a pending key) may stop short of the
@@ -194,27 +217,31 @@ inline int FuzzEngine(const shell::PlayerProgram& program, const shell::EngineRo
     lib::GfxResetState();
     lib::GfxSetSvgaMode(1);
     std::string packed;
+    bool finished = false;
     {
       LoadedEngine play(program, row, typeCode, record, save);
       if (!play.Parsed() || HandPlayToSink(play)) return 0;
       packed = PlayScript(play);
+      finished = play.engine().Evaluate() == shell::SolvedState::kSolved;
     }
     if (packed.size() != recordSize) Fail("save of the wrong size");
     platform::machine().BootInProcess("");  // text mode: no graphics surface from here on
     lib::GfxResetState();
     LoadedEngine again(program, row, typeCode, record, packed);
-    CheckReadBack(again, program, row, typeCode, record, packed, readBack);
+    CheckReadBack(again, program, row, typeCode, record, packed, readBack, finished);
     CheckComplete(again, completeMayStop);
     return 0;
   }
 
   std::string packed;
+  bool finished = false;
   {
     testsupport::EngineHarness play(program, row, typeCode, record, save, script);
     if (!play.Parsed() || HandPlayToSink(play)) return 0;
     packed = PlayScript(play);
+    finished = play.engine().Evaluate() == shell::SolvedState::kSolved;
   }
-  CheckSaveRoundTrip(program, row, typeCode, record, packed, readBack);
+  CheckSaveRoundTrip(program, row, typeCode, record, packed, readBack, finished);
 
   // Complete on the saved state finishes the puzzle.
   testsupport::EngineHarness done(program, row, typeCode, record, packed);

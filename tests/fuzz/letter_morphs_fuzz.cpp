@@ -6,5 +6,5 @@
 // Words are saved as they stand and trimmed when read: a leading blank settles on the first read.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   return fuzz::FuzzEngine(playrb::ProgramB(), playrb::kLetterMorphsRow, "17", data, size, nullptr,
-                          fuzz::SaveReadBack::kSettles);
+                          fuzz::SaveReadBack::kMovesBlanks);
 }

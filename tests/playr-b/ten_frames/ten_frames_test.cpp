@@ -63,9 +63,9 @@ TEST(TenFramesRecord, SavePacksTrimmedAndLoadPadsAndCuts) {
   EXPECT_EQ(c.entries[3], "FLOWS    ");
 }
 
-// A save brings in only letters a hand could type into the spares: the group's, each once
-// across both spares, and none past the g - 1 cells a spare shows (a letter cut off there is
-// not taken from the group either).
+// A save brings in only letters a hand could leave in the spares: the group's, each once
+// across both spares, at most g in a spare (an insert pushes a letter past the g - 1 cells a
+// spare underlines; a letter cut off past g is not taken from the group either).
 TEST(TenFramesRecord, ASavedSpareHoldsOnlyLettersItsGroupLends) {
   const struct {
     const char* field;  // frame 1's spare field (group SUNFLOWER, g = 9)
@@ -77,8 +77,9 @@ TEST(TenFramesRecord, ASavedSpareHoldsOnlyLettersItsGroupLends) {
       {"FLOWS FLOWS", "FLOWS    ", "         "},
       {"SUN9 FLOWER", "SUN      ", "FLOWER   "},
       {"SS UU", "S        ", "U        "},
-      {"SUNFLOWER", "         ", "SUNFLOWE "},
-      {"SUNFLOWER RUNE", "SUNFLOWE ", "R        "},
+      {"SUNFLOWER", "         ", "SUNFLOWER"},
+      {"SUNFLOWERS", "         ", "SUNFLOWER"},
+      {"SUNFLOWER RUNE", "SUNFLOWER", "         "},
       {"R SUNFLOWERS", "R        ", "SUNFLOWE "},
   };
   for (const auto& c : cases) {
@@ -233,50 +234,43 @@ TEST(TenFramesCursor, MovesAndTheBlankBackOff) {
   EXPECT_EQ(b.entries[1], "SNFLOWER ");
 }
 
-TEST(TenFramesRules, SolvedWhenStrikesAreRightWhateverTheSpares) {
-  Board12 b = Parsed();
-  for (int s = 1; s <= 30; ++s) b.entries[s] = b.answers[s];
-  EXPECT_EQ(playrb::Evaluate12(b), shell::SolvedState::kSolved);
-  b.entries[2] = "WOLF     ";  // spares of 4 and 5 letters, other words
-  b.entries[3] = "RUNES    ";
-  EXPECT_EQ(playrb::Evaluate12(b), shell::SolvedState::kSolved);
-  b.entries[3] = "RUNE     ";
-  EXPECT_EQ(playrb::Evaluate12(b), shell::SolvedState::kOpen);
-  b.entries[3] = "RUNES    ";
-  b.entries[4] = "RAINDROSP";
-  EXPECT_EQ(playrb::Evaluate12(b), shell::SolvedState::kWrong);
-  EXPECT_EQ(playrb::WrongStrikeLetters12(b), (std::vector<std::pair<int, int>>{{4, 8}, {4, 9}}));
-}
-
-// A frame's spares count only as two runs of letters that are its group's letters; the
-// solved test and the fuzzers' question agree on it.
-TEST(TenFramesRules, SparesCountOnlyHoldingTheWholeGroupWithNoBlankInside) {
+// The solved test over a board of the answers with some entries changed: every strike right,
+// spares count whatever their words, but only as two runs of letters that are their group's
+// letters; the fuzzers' question (a whole board) agrees with it.
+TEST(TenFramesRules, SolvedWhenStrikesAreRightAndSparesHoldTheirGroup) {
   const struct {
-    int slot;
-    const char* entry;
+    const char* what;
+    std::vector<std::pair<int, const char*>> entries;  // (slot, entry) over the answers
     shell::SolvedState state;
     bool whole;
   } cases[] = {
-      {2, " FLOWS   ", shell::SolvedState::kSolved, true},  // outer blanks are fine
-      {2, "FLO W    ", shell::SolvedState::kOpen, false},  // nine long, S never used
-      {3, "RU NE    ", shell::SolvedState::kOpen, false},
-      {2, "FLOWR    ", shell::SolvedState::kOpen, false},  // RUNE + FLOWR: R twice, no S
-      {2, "FLOWSR   ", shell::SolvedState::kOpen, false},  // ten letters
-      {1, "SUNFLOWRE", shell::SolvedState::kWrong, true},  // whole, though not the answer
-      {1, "SUNF OWER", shell::SolvedState::kWrong, false},
-      {1, "SUNFLOWE ", shell::SolvedState::kOpen, false},
+      {"the answers", {}, shell::SolvedState::kSolved, true},
+      {"spares of 4 and 5 letters, other words", {{2, "WOLF     "}, {3, "RUNES    "}}, shell::SolvedState::kSolved, true},
+      {"spares of 4 and 4 letters", {{2, "WOLF     "}, {3, "RUNE     "}}, shell::SolvedState::kOpen, false},
+      {"outer blanks", {{2, " FLOWS   "}}, shell::SolvedState::kSolved, true},
+      {"nine long, S never used", {{2, "FLO W    "}}, shell::SolvedState::kOpen, false},
+      {"a blank inside spare 2", {{3, "RU NE    "}}, shell::SolvedState::kOpen, false},
+      {"RUNE + FLOWR: R twice, no S", {{2, "FLOWR    "}}, shell::SolvedState::kOpen, false},
+      {"ten letters", {{2, "FLOWSR   "}}, shell::SolvedState::kOpen, false},
+      {"a whole strike, not the answer", {{1, "SUNFLOWRE"}}, shell::SolvedState::kWrong, true},
+      {"a blank inside a strike", {{1, "SUNF OWER"}}, shell::SolvedState::kWrong, false},
+      {"a strike a letter short", {{1, "SUNFLOWE "}}, shell::SolvedState::kOpen, false},
   };
   for (const auto& c : cases) {
     Board12 b = Parsed();
     for (int s = 1; s <= 30; ++s) b.entries[s] = b.answers[s];
-    EXPECT_EQ(playrb::UnfinishedBoard12(b), "");
-    b.entries[c.slot] = c.entry;
-    EXPECT_EQ(playrb::Evaluate12(b), c.state) << c.entry;
-    EXPECT_EQ(playrb::UnfinishedBoard12(b).empty(), c.whole) << c.entry;
+    for (const auto& [slot, entry] : c.entries) b.entries[slot] = entry;
+    EXPECT_EQ(playrb::Evaluate12(b), c.state) << c.what;
+    EXPECT_EQ(playrb::UnfinishedBoard12(b).empty(), c.whole) << c.what;
   }
-  // The engine answers the fuzzers by the same rule.
+  // A wrong strike shows the letters that differ.
   Board12 b = Parsed();
   for (int s = 1; s <= 30; ++s) b.entries[s] = b.answers[s];
+  b.entries[4] = "RAINDROSP";
+  EXPECT_EQ(playrb::WrongStrikeLetters12(b), (std::vector<std::pair<int, int>>{{4, 8}, {4, 9}}));
+
+  // The engine answers the fuzzers by the same rule.
+  b.entries[4] = b.answers[4];
   std::string save = playrb::PackSave12(b);
   save.replace(30, 16, Pad("FLOWS RU NE", 16));
   testsupport::EngineHarness h(playrb::ProgramB(), playrb::kTenFramesRow, "12",
@@ -440,6 +434,117 @@ TEST(TenFramesEngine, ASaveKeepsEverySpareLetterTyped) {
     EXPECT_EQ(save.substr(30, 16), Pad(c.field, 16)) << c.name;
     RunB(dir, c.type, "Home F2");
     EXPECT_EQ(ReadSave(dir, c.name), save) << c.name;
+  }
+}
+
+// The pixels of a slot's word row: its cells and the place past them, where a letter an insert
+// pushed out of a spare's last cell is drawn.
+std::vector<int> WordRowPixels(int slot, int g) {
+  std::vector<int> pixels;
+  const int x = playrb::SlotX12(slot);
+  const int y = playrb::SlotY12(slot);
+  const int w = playrb::LetterCellWidth12(g);
+  for (int py = y; py < y + 24; ++py) {
+    for (int px = x; px < x + g * w; ++px) pixels.push_back(Pixel(px, py));
+  }
+  return pixels;
+}
+
+// Spare 1 empty, spare 2 full (g - 1 letters): Home and Ins or Space push spare 2's last letter
+// to place g, and the freed place takes the group's last letter. The save keeps all g letters
+// where the screen showed them; with frame 2's spares still to give, giving them after the
+// restore ends the game as it would have without the save.
+TEST(TenFramesEngine, ALetterPushedPastASparesCellsComesBackFromASave) {
+  const std::string record = playra_test::SampleRecord("122FRAME.PUZ");  // frame 1: OWELFSRUN
+  Board12 b;
+  ASSERT_EQ(playrb::ParsePuzzle12(record, b), playrb::RecordFault12::kNone);
+  for (int s = 1; s <= 30; ++s) b.entries[s] = b.answers[s];
+  for (int s : {2, 3, 5, 6}) b.entries[s] = std::string(9, ' ');
+  const struct {
+    const char* script;
+    const char* spare2;
+  } cases[] = {
+      {"Down Down S U N F L O W E Home Ins R", "RSUNFLOWE"},
+      {"Down Down U N F L O W E R Home Space S", "SUNFLOWER"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    PlayDir dir;
+    dir.WritePuzzle(kName, record);
+    dir.WriteSave(kName, playrb::PackSave12(b));
+    RunB(dir, "12", std::string(c.script) + " F2 C-Home");
+    const std::vector<int> shown = WordRowPixels(3, 9);
+    const std::string save = ReadSave(dir, kName);
+    ASSERT_EQ(save.size(), 460u);
+    EXPECT_EQ(save.substr(30, 16), Pad(std::string(" ") + c.spare2, 16));
+    const int y = playrb::SlotY12(3);
+    EXPECT_GT(CountColour(150 + 8 * 22, y, 150 + 9 * 22 - 1, y + 23, 10), 10) << "no letter at place g";
+
+    RunB(dir, "12", "F2");
+    EXPECT_EQ(ReadSave(dir, kName), save);
+    EXPECT_TRUE(WordRowPixels(3, 9) == shown) << "the spare shows other letters after the restore";
+
+    RunB(dir, "12", "Down Down Down Down F7");
+    EXPECT_FALSE(dir.Exists(kName + ".PUZ"));
+    EXPECT_FALSE(dir.Exists(kName + ".SAV"));
+  }
+}
+
+// Ins and Space at the first and a middle place of a full spare (g - 1 letters of group
+// OWELFSRUN), the other spare empty (the freed place then takes the last letter, R) or holding
+// the R; and Give on a record whose spare answer is one word of g letters. Every letter comes
+// back through a save in its order: the letters of a lone spare are saved as spare 2, a blank
+// before them (a lone spare 1 so comes back as spare 2); restored, every save but such a
+// spare 1's saves the same bytes again, and a third save is always the second.
+TEST(TenFramesEngine, EverySpareEditComesBackThroughASave) {
+  struct Edit {
+    std::string what;
+    std::string record;
+    std::string script;
+    std::string field;  // the saved spare field, trimmed
+    bool alone;         // one spare holds every letter
+    bool moves;         // that spare is spare 1: it comes back as spare 2
+  };
+  std::vector<Edit> edits;
+  const std::string frame = playra_test::SampleRecord("122FRAME.PUZ");
+  for (const int spare : {1, 2}) {
+    for (const bool middle : {false, true}) {
+      for (const char* key : {"Ins", "Space"}) {
+        for (const bool otherHoldsR : {false, true}) {
+          std::string script = spare == 1 ? "Down " : "Down Down ";
+          if (otherHoldsR && spare == 2) script = "Down R Down ";
+          script += "S U N F L O W E ";
+          if (otherHoldsR && spare == 1) script += "Down R Up ";
+          script += middle ? "Home Right Right Right Right " : "Home ";
+          script += std::string(key) + (otherHoldsR ? "" : " R") + " F2";
+          std::string field = middle ? "SUNFRLOWE" : "RSUNFLOWE";
+          if (otherHoldsR) field = spare == 1 ? "SUNFLOWE R" : "R SUNFLOWE";
+          edits.push_back({"spare " + std::to_string(spare) + (middle ? ", middle place, " : ", first place, ") +
+                               key + (otherHoldsR ? ", the other spare holding R" : ", the other spare empty"),
+                           frame, script, field, !otherHoldsR, spare == 1 && !otherHoldsR});
+        }
+      }
+    }
+  }
+  std::vector<Frame12> oneWord = NineLetterFrames();
+  oneWord[0].spare1 = "";
+  oneWord[0].spare2 = "SUNFLOWER";
+  edits.push_back({"Give of a one-word spare", MakeRecord12(oneWord), "Down F7 F2", "SUNFLOWER", true, false});
+
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(e.what);
+    PlayDir dir;
+    dir.WritePuzzle(kName, e.record);
+    RunB(dir, "12", e.script);
+    const std::string first = ReadSave(dir, kName);
+    ASSERT_EQ(first.size(), 460u);
+    EXPECT_EQ(lib::StrTrimAlias(first.substr(30, 16)), e.field);
+    RunB(dir, "12", "F2");
+    const std::string second = ReadSave(dir, kName);
+    EXPECT_EQ(second.substr(30, 16), Pad((e.alone ? " " : "") + e.field, 16));
+    if (!e.moves) EXPECT_EQ(second, first);
+    RunB(dir, "12", "F2");
+    EXPECT_EQ(ReadSave(dir, kName), second);
   }
 }
 

@@ -281,13 +281,30 @@ TEST(LoneTilesRecord, SaveBytesAndTheDrawComesBack) {
   EXPECT_EQ(back.At(back.grid, 42), ' ');
   EXPECT_EQ(PackLoneTilesSave(back), save);
 
-  // An older save without the draw: the seven letters before the first not drawn.
-  std::string older = save;
-  older.replace(98, 7, std::string(7, '\0'));
-  older[242 + 50] = '\0';  // NUL in the grid reads as blank
-  ASSERT_TRUE(ApplyLoneTilesSave(older, back));
-  EXPECT_EQ(back.draw, "TSDOGEATSDOGEA");
-  EXPECT_EQ(back.At(back.grid, 51), ' ');
+  // The draw a save holds or a restore makes never lends a letter the grid has used up: nine
+  // letters drawn (CATSDOGEA), A and T laid. Without a draw (blanks, or NUL), the latest seven
+  // drawn that are not on the grid: the first A and the T are; a draw letter that the grid
+  // has used up reads as blank, and a draw of nothing else is made anew.
+  const struct {
+    const char* what;
+    std::string draw;  // the saved draw field
+    const char* restored;
+  } draws[] = {
+      {"no draw", std::string(7, '\0'), "CSDOGEACSDOGEA"},
+      {"blanks", "       ", "CSDOGEACSDOGEA"},
+      {"the T again", "CSDOGET", "CSDOGE CSDOGE "},
+      {"a second A", "AADOGEA", "A DOGE A DOGE "},
+      {"letters not drawn", "XYZQXYZ", "CSDOGEACSDOGEA"},
+      {"only the T", "T      ", "CSDOGEACSDOGEA"},
+  };
+  for (const auto& d : draws) {
+    std::string older = save;
+    older.replace(98, 7, d.draw);
+    older[242 + 50] = '\0';  // NUL in the grid reads as blank
+    ASSERT_TRUE(ApplyLoneTilesSave(older, back)) << d.what;
+    EXPECT_EQ(back.draw, d.restored) << d.what;
+    EXPECT_EQ(back.At(back.grid, 51), ' ') << d.what;
+  }
 }
 
 // A save is a game only when every turn it calls played left its word on its grid, along a row
@@ -330,6 +347,7 @@ TEST(LoneTilesRecord, ASaveIsTakenOnlyWhenItsGridHoldsTheTurnsItClaims) {
     for (const Letters& l : c.grid) g.Put(g.grid, l.square, l.letter);
     g.turnStart = g.grid;
     std::copy(c.words.begin(), c.words.end(), g.words.begin());
+    g.draw = std::string(2 * kDrawSize05, ' ');  // saved as the draw a restore would make
     const std::string save = PackLoneTilesSave(g);
     LoneTiles back;
     ASSERT_TRUE(ParseLoneTiles(record, back));
@@ -339,8 +357,8 @@ TEST(LoneTilesRecord, ASaveIsTakenOnlyWhenItsGridHoldsTheTurnsItClaims) {
 }
 
 // A save of the position made on a fresh game of `record`: letters laid on the grid, the words
-// of the turns played, the first `drawn` letters of the sequence drawn (all for -1); whether a
-// fresh game takes it, and packs it again the same when it does.
+// of the turns played, the first `drawn` letters of the sequence drawn (all for -1), the draw
+// what those leave; whether a fresh game takes it, and packs it again the same when it does.
 struct Position {
   std::vector<Letters> grid;
   std::vector<std::string> words;
@@ -357,11 +375,7 @@ bool Taken(const std::string& record, const std::vector<std::string>& rows, cons
   for (int k = 1; k <= g.LetterCount(); ++k) {
     g.status[static_cast<std::size_t>(k)] = p.drawn < 0 || k <= p.drawn ? kStatusDrawn05 : kStatusWaiting05;
   }
-  if (p.drawn >= 0 && p.drawn < kDrawSize05) {  // the draw holds only letters drawn
-    std::string draw = g.letters.substr(0, static_cast<std::size_t>(p.drawn));
-    draw.resize(kDrawSize05, ' ');
-    g.draw = draw + draw;
-  }
+  g.draw = std::string(2 * kDrawSize05, ' ');  // saved as the draw a restore would make
   const std::string save = PackLoneTilesSave(g);
   LoneTiles back;
   EXPECT_TRUE(ParseLoneTiles(record, back));
@@ -386,9 +400,10 @@ TEST(LoneTilesRecord, EachTurnLaysALetterOfItsOwnFromTheLettersDrawn) {
       {"a word inside one an earlier turn left", {cats, {"CATS", "CAT"}}, false},
       {"a word at two places, the one tried first wanted later", {twoAts, {"AT", "CO", "CAT"}}, true},
       {"the same, and the word once more: no place left for it", {twoAts, {"AT", "CO", "CAT", "AT"}}, false},
-      {"every letter laid drawn", {{{39, 'C'}, {40, 'A'}, {41, 'T'}}, {"CAT"}, 3}, true},
-      {"a letter laid that was not drawn", {{{39, 'C'}, {40, 'O'}, {41, 'T'}}, {"COT"}, 3}, false},
-      {"a letter laid twice, drawn once", {{{39, 'T'}, {40, 'A'}, {41, 'T'}}, {"TAT"}, 3}, false},
+      // CATO drawn: the O is left for the draw.
+      {"every letter laid drawn", {{{39, 'C'}, {40, 'A'}, {41, 'T'}}, {"CAT"}, 4}, true},
+      {"a letter laid that was not drawn", {{{39, 'C'}, {40, 'S'}, {41, 'T'}}, {"CST"}, 4}, false},
+      {"a letter laid twice, drawn once", {{{39, 'T'}, {40, 'A'}, {41, 'T'}}, {"TAT"}, 4}, false},
   };
   const std::string record = Record05("CATOCATSDOGEARTH", 5);
   for (const auto& c : cases) EXPECT_EQ(Taken(record, {}, c.position), c.taken) << c.what;
@@ -438,23 +453,32 @@ TEST(LoneTilesRecord, ThePlaceSearchEndsQuicklyOverGridsOfOneLetter) {
   }
 }
 
-// A finished game packs the player's final position with a draw that holds letters, so the
-// save reads back as a game and packs the same; also when the letters drawn last are blanks
-// inside the sequence.
-TEST(LoneTilesRecord, AFinishedGamePacksASaveThatReadsBack) {
+// A finished game whose draw came out empty packs the player's final position with the draw
+// a restore would make, the latest letters drawn that are not on the grid, so the save reads
+// back as a game and packs the same; also when the letters drawn last are blanks inside the
+// sequence. When every letter drawn is on the grid there is no such draw: the save holds a
+// finished game, which no restore takes.
+TEST(LoneTilesRecord, AFinishedGamePacksASaveThatReadsBackWhileALetterIsLeft) {
   struct Case {
     const char* what;
     std::string letters;
+    std::vector<Letters> laid;
+    std::string word;
     std::string draw;  // the draw the save holds
   };
   const Case cases[] = {
-      {"the sequence used up", "CATSDOG", "CATSDOG"},
-      {"blanks drawn last", "CATSDOG       X", "CATSDOG"},
+      {"the sequence used up", "CATSDOG", {}, "", "CATSDOG"},
+      {"blanks drawn last", "CATSDOG       X", {}, "", "CATSDOG"},
+      {"some letters laid", "CATSDOG", {{40, 'C'}, {41, 'A'}, {42, 'T'}}, "CAT", "SDOG   "},
+      {"every letter laid", "CATS", {{40, 'C'}, {41, 'A'}, {42, 'T'}, {43, 'S'}}, "CATS", "       "},
   };
   for (const Case& c : cases) {
     const std::string record = Record05(c.letters, 5);
     LoneTiles g;
     ASSERT_TRUE(ParseLoneTiles(record, g)) << c.what;
+    for (const Letters& l : c.laid) g.Put(g.grid, l.square, l.letter);
+    g.turnStart = g.grid;
+    g.words[0] = c.word;
     ScratchDraw05(g);  // the draw comes out empty: the game is over
     ASSERT_TRUE(EndChecks05(g)) << c.what;
     EndGame05(g);
@@ -462,8 +486,9 @@ TEST(LoneTilesRecord, AFinishedGamePacksASaveThatReadsBack) {
     EXPECT_EQ(save.substr(98, 7), c.draw) << c.what;
     LoneTiles back;
     ASSERT_TRUE(ParseLoneTiles(record, back)) << c.what;
-    EXPECT_TRUE(ApplyLoneTilesSave(save, back)) << c.what;
-    EXPECT_EQ(PackLoneTilesSave(back), save) << c.what;
+    const bool left = c.draw != "       ";
+    EXPECT_EQ(ApplyLoneTilesSave(save, back), left) << c.what;
+    EXPECT_EQ(PackLoneTilesSave(back) == save, left) << c.what;
   }
 }
 

@@ -106,12 +106,70 @@ std::vector<WholeGame> SampleGames() {
   return games;
 }
 
+// The letters a save holds, read from its bytes: its grid's, those its statuses say were
+// drawn, and its draw field.
+struct SavedLetters {
+  std::string grid, drawn, draw;
+
+  SavedLetters(const std::string& record, const std::string& save) {
+    LoneTiles g;
+    EXPECT_TRUE(ParseLoneTiles(record, g));
+    for (int s = 0; s < g.Squares(); ++s) {
+      const char c = save[static_cast<std::size_t>(kGridAt05 + s)];
+      if (HoldsLetter05(c)) grid += c;
+    }
+    for (int k = 1; k <= g.LetterCount(); ++k) {
+      if (save[static_cast<std::size_t>(kLettersAt05 + k - 1)] == '7') drawn += g.letters[static_cast<std::size_t>(k - 1)];
+    }
+    draw = save.substr(kDrawAt05, kDrawSize05);
+  }
+
+  static long Count(const std::string& text, char c) { return std::count(text.begin(), text.end(), c); }
+  // Every drawn copy of the letter is on the grid.
+  bool UsedUp(char c) const { return Count(grid, c) == Count(drawn, c); }
+  // The draw letters that the letters drawn do not hold beyond the grid's.
+  std::string Lent() const {
+    std::string lent;
+    for (char c : draw) {
+      if (c != ' ' && Count(draw, c) + Count(grid, c) > Count(drawn, c) && lent.find(c) == std::string::npos) lent += c;
+    }
+    return lent;
+  }
+};
+
+// A real save with its draw damaged, as (what, save) pairs: the draw field blank (as the
+// type's own save layout leaves it), and, where the draw holds a letter that `next` (the next
+// turn's letters) leaves over, that letter changed to one the grid has used up.
+std::vector<std::pair<std::string, std::string>> DamagedDraws(const std::string& record, const std::string& save,
+                                                              const std::string& next) {
+  std::vector<std::pair<std::string, std::string>> damaged;
+  std::string blank = save;
+  blank.replace(kDrawAt05, kDrawSize05, std::string(kDrawSize05, ' '));
+  damaged.emplace_back("a blank draw field", blank);
+
+  const SavedLetters held(record, save);
+  const auto usedUp = std::find_if(held.grid.begin(), held.grid.end(), [&](char c) { return held.UsedUp(c); });
+  const std::string& draw = held.draw;
+  const auto spare = std::find_if(draw.begin(), draw.end(), [&](char c) {
+    return c != ' ' && SavedLetters::Count(draw, c) > SavedLetters::Count(next, c);
+  });
+  if (usedUp != held.grid.end() && spare != draw.end()) {
+    std::string changed = save;
+    changed[kDrawAt05 + static_cast<std::size_t>(spare - draw.begin())] = *usedUp;
+    damaged.emplace_back(std::string("a draw letter changed to ") + *usedUp + ", used up", changed);
+  }
+  return damaged;
+}
+
 // Saved after each turn but the last (which ends the game), restored and saved again, a game
 // comes back byte for byte. Besides the computer's games: a word lengthened by the next turn
-// (CAT, CATS) and one down across a shaded square (BA0E), square 51 shaded.
+// (CAT, CATS) and one down across a shaded square (BA0E), square 51 shaded. Each save with its
+// draw damaged is restored with a draw that lends no letter the grid has used up, plays the
+// next turn, and that game's save comes back byte for byte too.
 TEST(LoneTilesSavedProgress, ASaveAfterEveryTurnReadsBackTheSame) {
   std::vector<WholeGame> games = SampleGames();
   ASSERT_GE(games.size(), 4u);
+  int changedDraws = 0;
   games.push_back({"05LENGTH",
                    "05",
                    playrc_test::Record05("CATSBEOXYZQRUV", 4, {51}),
@@ -130,9 +188,37 @@ TEST(LoneTilesSavedProgress, ASaveAfterEveryTurnReadsBackTheSame) {
                 game.turns[t - 1].word);
       const std::string again = run.Play(saved, "F2");
       EXPECT_TRUE(again == saved) << testsupport::Compact(again) << "\n  was " << testsupport::Compact(saved);
+      if (t + 1 == game.turns.size()) continue;  // the next turn ends the game
+      for (const auto& [what, damaged] : DamagedDraws(game.record, saved, game.turns[t].letters)) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(SavedLetters(game.record, run.Play(damaged, "F2")).Lent(), "") << "the restored draw lends these again";
+        const std::string on = run.Play(damaged, TurnKeys(g).Turns(game.turns, t, t + 1) + "F2");
+        ASSERT_NE(on, "(gone)");
+        EXPECT_EQ(lib::StrTrimAlias(on.substr(kWordsAt05 + kWordWidth05 * t, kWordWidth05)), game.turns[t].word);
+        const std::string onAgain = run.Play(on, "F2");
+        EXPECT_TRUE(onAgain == on) << testsupport::Compact(onAgain) << "\n  was " << testsupport::Compact(on);
+        changedDraws += what != "a blank draw field";
+      }
     }
     EXPECT_EQ(run.Play("", TurnKeys(g).Turns(game.turns, 0, game.turns.size())), "(gone)");
   }
+  EXPECT_GT(changedDraws, 20);
+}
+
+// A save without its draw, played on, saved and restored: the rebuilt draw lends no letter the
+// grid holds every drawn copy of (the K of SK), so the game played on saves a position its
+// restore takes.
+TEST(LoneTilesSavedProgress, AGamePlayedOnFromASaveWithoutItsDrawComesBack) {
+  testsupport::SavedProgressRun run(ProgramC(), "05", "053TILES", playra_test::SampleRecord("053TILES.PUZ"));
+  std::string first = run.Play("", "S Right K Enter F2");
+  ASSERT_EQ(lib::StrTrimAlias(first.substr(kWordsAt05, kWordWidth05)), "SK");
+  first.replace(kDrawAt05, kDrawSize05, std::string(kDrawSize05, ' '));
+  const std::string second = run.Play(first, "Down K Enter F2");
+  ASSERT_NE(second, "(gone)");
+  const std::string grid = second.substr(kGridAt05, kGridWidth05);
+  EXPECT_EQ(std::count(grid.begin(), grid.end(), 'K'), 1);
+  const std::string third = run.Play(second, "F2");
+  EXPECT_TRUE(third == second) << testsupport::Compact(third) << "\n  was " << testsupport::Compact(second);
 }
 
 // A damaged save plays as a new game: a key leaves both files as they were, and Complete

@@ -94,25 +94,31 @@ TEST(FitInEngine, ASavedGameWhosePuzzleIsGoneIsRefusedAndKept) {
   EXPECT_TRUE(dir.Exists("022PLNET.SAV"));
 }
 
-TEST(FitInEngine, ARecordWithoutAWordIsRefusedWithAMessage) {
-  PlayDirD dir;
-  std::string record = Sample("022PLNET.PUZ");
-  record.replace(960, 100, std::string(100, ' '));
-  dir.WritePuzzle(kPlanet, record);
-  const auto end = dir.RunD("x", "02");
-  EXPECT_EQ(end.program, "CPU.EXE");  // after the box, the exit path
-  EXPECT_TRUE(dir.Exists("022PLNET.PUZ"));
-}
-
-// AB# / #BC listing AB and BC across: column 2 is a run no word names. Typed A, B down it and C
-// beside, the grid would hold AB and BC with row 1 column 1 empty; the record is refused.
-TEST(FitInEngine, ARecordWithARunNoWordNamesIsRefusedAndKept) {
-  PlayDirD dir;
-  dir.WritePuzzle("022ABBC",
-                  playrd_test::RecordOf({"AB#", "#BC"}, {{"AB", 1, 1, playrd::kAcross}, {"BC", 2, 2, playrd::kAcross}}));
-  const auto end = dir.RunD("Right a Down b Right c", "02");
-  EXPECT_EQ(end.program, "CPU.EXE");
-  EXPECT_TRUE(dir.Exists("022ABBC.PUZ"));
+// A record that cannot be played: after the message box (closed by the first key) the program
+// takes the exit path and the .PUZ stays.
+TEST(FitInEngine, AnUnplayableRecordIsRefusedAndKept) {
+  std::string wordless = Sample("022PLNET.PUZ");
+  wordless.replace(960, 100, std::string(100, ' '));
+  const struct {
+    const char* what;
+    std::string name;
+    std::string record;
+    const char* keys;
+  } cases[] = {
+      {"no word listed", kPlanet, wordless, "x"},
+      // AB# / #BC listing AB and BC across: column 2 is a run no word names. Typed A, B down it
+      // and C beside, the grid would hold AB and BC with row 1 column 1 empty.
+      {"a run no word names", "022ABBC",
+       playrd_test::RecordOf({"AB#", "#BC"}, {{"AB", 1, 1, playrd::kAcross}, {"BC", 2, 2, playrd::kAcross}}),
+       "Right a Down b Right c"},
+  };
+  for (const auto& c : cases) {
+    PlayDirD dir;
+    dir.WritePuzzle(c.name, c.record);
+    const auto end = dir.RunD(c.keys, "02");
+    EXPECT_EQ(end.program, "CPU.EXE") << c.what;
+    EXPECT_TRUE(dir.Exists(c.name + ".PUZ")) << c.what;
+  }
 }
 
 TEST(FitInEngine, AnotherProgramsTypeCodeGoesStraightBack) {
