@@ -68,8 +68,9 @@ enum class SaveReadBack {
   kMovesBlanks,  // the load tidies the blanks it reads (entries trimmed, spares re-split), so
                  // the first read may pack differently, but with every character but the blanks
                  // the same and in its order; read back again, it packs the same
-  kSettles,      // the load settles what it reads (a line half played taken as played), so the
-                 // first read may pack differently; read back again, it packs the same
+  kSettles,      // the load replays what it reads by the type's rules and refuses nothing (a
+                 // line half played taken as played), so the first read may pack differently;
+                 // read back again, it packs the same
 };
 
 // A save's characters but its blanks, in their order.
@@ -143,11 +144,15 @@ void CheckReadBack(Loaded& again, const shell::PlayerProgram& program, const she
   CheckInvariant(again.engine());
   const std::string repacked = again.engine().PackSave();
   if (repacked == packed) return;
-  // A save refused as no game: what it held is lost and the game starts anew.
-  const std::string fresh = Loaded(program, row, typeCode, record).engine().PackSave();
-  if (repacked == fresh && WithoutBlanks(packed) != WithoutBlanks(fresh)) {
-    if (finished) return;
-    Fail("a save read back comes back as a new game");
+  // A save refused as no game: what it held is lost and the game starts anew. (A load that
+  // settles what it reads refuses nothing: it replays the save by its type's rules, which may
+  // settle on a new game's state; the second read below checks it.)
+  if (readBack != SaveReadBack::kSettles) {
+    const std::string fresh = Loaded(program, row, typeCode, record).engine().PackSave();
+    if (repacked == fresh && WithoutBlanks(packed) != WithoutBlanks(fresh)) {
+      if (finished) return;
+      Fail("a save read back comes back as a new game");
+    }
   }
   if (readBack == SaveReadBack::kExact) Fail("a save read back packs differently");
   if (readBack == SaveReadBack::kMovesBlanks && WithoutBlanks(repacked) != WithoutBlanks(packed)) {
