@@ -339,7 +339,10 @@ LoneTiles SavedPosition(const LoneTiles& game) {
     g.draw = g.final.draw;
     g.score = g.final.score;
   }
-  if (lib::StrIsBlank(g.draw.substr(0, kDrawSize05)) != 0) g.draw = DrawNotLaid(g, g.turnStart) + DrawNotLaid(g, g.turnStart);
+  if (lib::StrIsBlank(g.draw.substr(0, kDrawSize05)) != 0) {
+    const std::string draw = DrawNotLaid(g, g.turnStart);
+    g.draw = draw + draw;
+  }
   return g;
 }
 

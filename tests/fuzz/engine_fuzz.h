@@ -7,8 +7,8 @@
 //
 // Checked on every input: a refused record stops quietly; after every pass the engine's
 // invariants hold; a game that ends solved holds a whole board; a save read back gives the
-// same save, and is never refused (a game still open never comes back new); Complete leaves the
-// puzzle solved.
+// same save (or what SaveReadBack lets the target's load make of it), and a load that can
+// refuse a save never refuses one of a game still open; Complete leaves the puzzle solved.
 // By default every load goes through EngineHarness; a target may choose Boot::kLight. A seed
 // maker sets savedSeedSink: then an input is only loaded and played, with no checks after.
 #pragma once
