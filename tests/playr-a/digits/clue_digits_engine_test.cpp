@@ -104,13 +104,7 @@ TEST_F(ClueDigitsEngine, AFullWrongAnswerRowShowsItsErrorsAtOnce) {
 }
 
 // The grid and the answer row as drawn, pixel by pixel.
-std::vector<int> GridPixels() {
-  std::vector<int> pixels;
-  for (int y = RowY(1); y < kY0; ++y) {
-    for (int x = kX0; x < ColumnX(6); ++x) pixels.push_back(Pixel(x, y));
-  }
-  return pixels;
-}
+std::vector<int> GridPixels() { return playra_test::RegionPixels(kX0, RowY(1), ColumnX(6) - 1, kY0 - 1); }
 
 TEST_F(ClueDigitsEngine, FontBIsInForceAgainAfterMenuHelpAndTheCompleteBox) {
   // Menu, help and the Complete box register FontA or change the advance; FontB and the

@@ -203,13 +203,7 @@ TEST_F(LetterArithmeticEngine, CompleteAsksFirstAndSolvedStateSavesNothing) {
 }
 
 // The grid, the answer row and the problem panel as drawn, pixel by pixel.
-std::vector<int> BoardPixels() {
-  std::vector<int> pixels;
-  for (int y = RowY(1); y < 767; y += 1) {
-    for (int x = 92; x < 1024; x += 1) pixels.push_back(Pixel(x, y));
-  }
-  return pixels;
-}
+std::vector<int> BoardPixels() { return playra_test::RegionPixels(92, RowY(1), 1023, 766); }
 
 TEST_F(LetterArithmeticEngine, FontAAndHalfTheCellWidthAfterMenuHelpAndTheCompleteBox) {
   // Menu and Complete box leave advance 10, help FontA with the frame's advance; letters and

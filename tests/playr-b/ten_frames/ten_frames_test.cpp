@@ -440,14 +440,9 @@ TEST(TenFramesEngine, ASaveKeepsEverySpareLetterTyped) {
 // The pixels of a slot's word row: its cells and the place past them, where a letter an insert
 // pushed out of a spare's last cell is drawn.
 std::vector<int> WordRowPixels(int slot, int g) {
-  std::vector<int> pixels;
   const int x = playrb::SlotX12(slot);
   const int y = playrb::SlotY12(slot);
-  const int w = playrb::LetterCellWidth12(g);
-  for (int py = y; py < y + 24; ++py) {
-    for (int px = x; px < x + g * w; ++px) pixels.push_back(Pixel(px, py));
-  }
-  return pixels;
+  return playra_test::RegionPixels(x, y, x + g * playrb::LetterCellWidth12(g) - 1, y + 23);
 }
 
 // Spare 1 empty, spare 2 full (g - 1 letters): Home and Ins or Space push spare 2's last letter
@@ -542,7 +537,9 @@ TEST(TenFramesEngine, EverySpareEditComesBackThroughASave) {
     RunB(dir, "12", "F2");
     const std::string second = ReadSave(dir, kName);
     EXPECT_EQ(second.substr(30, 16), Pad((e.alone ? " " : "") + e.field, 16));
-    if (!e.moves) EXPECT_EQ(second, first);
+    if (!e.moves) {
+      EXPECT_EQ(second, first);
+    }
     RunB(dir, "12", "F2");
     EXPECT_EQ(ReadSave(dir, kName), second);
   }

@@ -15,11 +15,7 @@ inline constexpr int kBoardRight = 1005;
 inline constexpr int kBoardBottom = 680;
 
 inline std::vector<int> BoardPixels() {
-  std::vector<int> pixels;
-  for (int y = kBoardTop; y <= kBoardBottom; ++y) {
-    for (int x = kBoardLeft; x <= kBoardRight; ++x) pixels.push_back(playra_test::Pixel(x, y));
-  }
-  return pixels;
+  return playra_test::RegionPixels(kBoardLeft, kBoardTop, kBoardRight, kBoardBottom);
 }
 
 // How many pixels differ and where the first one is.
