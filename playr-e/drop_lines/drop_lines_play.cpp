@@ -86,11 +86,13 @@ class DropLinesEngine final : public shell::Engine {
     const std::string matched =
         MatchWordLetters(game_, line, Trimmed(game_.computerWords[k]), complete);
     if (!complete) {
+      // The game is put back before the box waits for its key: whatever ends the program
+      // there finds the game as it was.
+      game_.playerWords[k] = kept;
+      game_.position = FirstSquareOf(line);
       ShowMessage(ctx, {"The computer cannot", "place the word used", "on this line because",
                         "at least one letter", "is not available.", "", "Press Return now",
                         "to Continue."});
-      game_.playerWords[k] = kept;
-      game_.position = FirstSquareOf(line);
       DrawLines07(game_, line, line, line);
       return 0;
     }
@@ -154,7 +156,7 @@ class DropLinesEngine final : public shell::Engine {
     return {};
   }
 
-  DropLines& Game() { return game_; }
+  const DropLines& Game() const { return game_; }
 
  private:
   // Up one line: this line's word is lost, its dropped-in letters go back up, and the line
@@ -221,9 +223,10 @@ class DropLinesEngine final : public shell::Engine {
       }
       fault = WordFault::kUnavailable;
     }
-    ShowRefusal(ctx, fault);
+    // Back on the line before the box waits for its key, as for a word that F8 cannot place.
     if (game_.position - kSquares07 >= 1) game_.position -= kSquares07;
     game_.workRows[k] = game_.startRows[k];
+    ShowRefusal(ctx, fault);
     DrawLines07(game_, line, line, line);
     return 0;
   }
@@ -262,9 +265,7 @@ class DropLinesEngine final : public shell::Engine {
       }
       if (d < kLines07) game_.workRows[k + 1] = game_.puzzleRows[k + 1];
       game_.playerWords[k] = game_.computerWords[k];
-      bool complete = true;
-      const std::string matched = MatchWordLetters(game_, d, Trimmed(game_.computerWords[k]), complete);
-      DropLeftoverLetters(game_, d, matched);
+      PassLine07(game_, d, Trimmed(game_.computerWords[k]));
       // The first line starts from the player's board, drawn with the player's line current;
       // after that each line changes only itself, the line it dropped into and the one above,
       // which is passed now.
@@ -296,6 +297,10 @@ class DropLinesEngine final : public shell::Engine {
 };
 
 }  // namespace
+
+const DropLines& DropLinesGame(const shell::Engine& engine) {
+  return static_cast<const DropLinesEngine&>(engine).Game();
+}
 
 const shell::EngineRow kDropLinesRow{
     .typeCodes = "07",

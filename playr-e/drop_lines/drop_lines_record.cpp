@@ -1,5 +1,6 @@
 #include "playr-e/drop_lines/drop_lines_record.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "playr-e/common/text_rows.h"
@@ -34,6 +35,9 @@ bool ParsePuzzle07(const std::string& record, DropLines& game) {
     playable = playable && shell::SquaresTakeKeys(row, shell::kLetterKeys, kNoLetter07) &&
                shell::SquaresTakeKeys(Trimmed(game.computerWords[k]), shell::kLetterKeys, " ");
     anyLetter = anyLetter || row.find_first_not_of(kNoLetter07) != std::string::npos;
+    // A NUL around the word reads as blank: F8 and F7 copy the word into the player's, and so
+    // into the save.
+    std::replace(game.computerWords[k].begin(), game.computerWords[k].end(), '\0', ' ');
   }
   game.workRows[kLines07 + 1] = std::string(kSquares07, kBlock07);
   game.position = 1;
@@ -42,11 +46,15 @@ bool ParsePuzzle07(const std::string& record, DropLines& game) {
 }
 
 void ApplySave07(const std::string& save, DropLines& game) {
+  SavedBoard07 saved;
   for (int i = 1; i <= kLines07; ++i) {
-    game.playerWords[static_cast<std::size_t>(i)] =
-        shell::SavedField(save, 121 + 11 * (i - 1), kSquares07);
+    const std::size_t k = static_cast<std::size_t>(i);
+    game.playerWords[k] = shell::SavedField(save, 121 + 11 * (i - 1), kSquares07);
+    saved.dropped[k] = shell::FieldNumber(shell::SavedField(save, 242 + 2 * (i - 1), 2)) ==
+                       kDroppedLineScore07;
   }
-  ReplayWords07(game);
+  saved.grid = shell::SavedField(save, 0, kCells07);
+  ReplaySave07(game, saved);
 }
 
 std::string PackSave07(const DropLines& game) {
@@ -55,9 +63,11 @@ std::string PackSave07(const DropLines& game) {
   for (int i = 1; i <= kLines07; ++i) {
     record += WordField07(game.playerWords[static_cast<std::size_t>(i)]);
   }
+  // A line passed without a word counts its score, the only trace of a drop that moved nothing.
   for (int i = 1; i <= kLines07; ++i) {
     const std::size_t n = Trimmed(game.playerWords[static_cast<std::size_t>(i)]).size();
-    record += PadTo(std::to_string(n), 2);
+    const bool dropped = n == 0 && i < game.CurrentLine();
+    record += PadTo(std::to_string(dropped ? kDroppedLineScore07 : static_cast<int>(n)), 2);
   }
   record += "  ";
   return record;

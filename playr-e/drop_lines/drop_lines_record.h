@@ -38,10 +38,13 @@ inline bool EmptySquare07(char c) { return c == ' ' || c == kEmpty07; }
 // A to Z and blanks, or a grid without a letter. The game is split all the same.
 bool ParsePuzzle07(const std::string& record, DropLines& game);
 
-// The player's words from a whole .SAV (NUL reads as blank), replayed line by line.
+// The game a whole .SAV was taken from (NUL reads as blank): its words replayed line by line,
+// with the lines its counts mark as dropped and those its grid shows dropped after the last
+// word. Nothing of the save is copied into the grid.
 void ApplySave07(const std::string& save, DropLines& game);
 
-// Record 2: the grid as it stands, the words, and the word lengths as 2-character counts.
+// Record 2: the grid as it stands, the words, and per line a 2-character count: the word's
+// length, or -5 for a line passed without a word.
 std::string PackSave07(const DropLines& game);
 
 }  // namespace playre

@@ -71,21 +71,71 @@ WordFault CheckWord07(const DropLines& game, int line, std::string_view word) {
   return complete ? WordFault::kNone : WordFault::kUnavailable;
 }
 
-void ReplayWords07(DropLines& game) {
+void PassLine07(DropLines& game, int line, std::string_view word) {
+  bool complete = true;
+  const std::string matched = MatchWordLetters(game, line, word, complete);
+  DropLeftoverLetters(game, line, matched);
+}
+
+namespace {
+
+// A saved word the replay takes as the word its line was passed with.
+bool PassedWith(const DropLines& game, int line, const std::string& word) {
+  return CheckWord07(game, line, word) == WordFault::kNone ||
+         word == Trimmed(Line(game.computerWords, line));
+}
+
+// The grid as it stands is the saved one, a blank and 0xB0 alike an empty square.
+bool GridIs(const DropLines& game, std::string_view grid) {
+  for (int line = 1; line <= kLines07; ++line) {
+    for (int square = 1; square <= kSquares07; ++square) {
+      const std::size_t at = static_cast<std::size_t>(kSquares07 * (line - 1) + square - 1);
+      const char saved = at < grid.size() ? grid[at] : ' ';
+      const char here = SquareOf(game.workRows, line, square);
+      if (here != saved && !(EmptySquare07(here) && EmptySquare07(saved))) return false;
+    }
+  }
+  return true;
+}
+
+// Drops the fewest lines from line `from` on after which the grid is the saved one, none when
+// no number of them gives it; returns how many. Line 11 is never dropped.
+int DropLinesShownInGrid(DropLines& game, int from, std::string_view grid) {
+  if (GridIs(game, grid)) return 0;
+  DropLines trial = game;
+  for (int line = from; line < kLines07; ++line) {
+    PassLine07(trial, line, "");
+    if (GridIs(trial, grid)) {
+      game = trial;
+      return line - from + 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+void ReplaySave07(DropLines& game, const SavedBoard07& saved) {
+  for (std::size_t i = 1; i <= static_cast<std::size_t>(kLines07); ++i) {
+    game.workRows[i] = game.puzzleRows[i];
+    game.startRows[i] = game.puzzleRows[i];
+  }
+  int lastPassed = 0;
+  for (int line = 1; line <= kLines07; ++line) {
+    const bool marked = line < kLines07 && saved.dropped[static_cast<std::size_t>(line)];
+    if (marked || !Trimmed(Line(game.playerWords, line)).empty()) lastPassed = line;
+  }
   int current = kLines07;
   for (int line = 1; line < kLines07; ++line) {
-    if (line == 1) {
-      game.startRows[1] = game.puzzleRows[1];
-      game.workRows[1] = game.puzzleRows[1];
-    }
-    const std::string& word = Line(game.playerWords, line);
-    if (CheckWord07(game, line, word) != WordFault::kNone) {
-      current = line;  // its word stays for editing
+    const std::string word = Trimmed(Line(game.playerWords, line));
+    if (word.empty() ? line > lastPassed : !PassedWith(game, line, word)) {
+      current = line;
       break;
     }
-    bool complete = true;
-    const std::string matched = MatchWordLetters(game, line, word, complete);
-    DropLeftoverLetters(game, line, matched);
+    PassLine07(game, line, word);
+  }
+  if (Trimmed(Line(game.playerWords, current)).empty()) {
+    current += DropLinesShownInGrid(game, current, saved.grid);
   }
   game.position = FirstSquareOf(current);
 }
@@ -97,7 +147,7 @@ std::array<int, kLines07 + 1> LineScores07(const DropLines& game, int currentLin
     int s = static_cast<int>(w.size());
     if (w.find(' ') != std::string::npos) s = 0;
     if (i >= currentLine) s = 0;
-    if (w.empty() && i < currentLine) s = -5;
+    if (w.empty() && i < currentLine) s = kDroppedLineScore07;
     scores[static_cast<std::size_t>(i)] = s;
     scores[0] += s;
   }

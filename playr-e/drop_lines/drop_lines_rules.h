@@ -31,9 +31,31 @@ enum class WordFault {
 // The first of the four leave-line checks the word fails.
 WordFault CheckWord07(const DropLines& game, int line, std::string_view word);
 
-// Replays the saved words from line 1 down: each valid word is a passed line; the first line
-// whose word is empty or fails a check becomes the current line, its word kept for editing.
-void ReplayWords07(DropLines& game);
+// A line's letters matched against its word as far as the line supplies them, and the rest
+// dropped: how a line is passed by an accepted word, a given word, or F9 (an empty word).
+void PassLine07(DropLines& game, int line, std::string_view word);
+
+// The score of a line passed without a word. A save writes it in that line's count place, as
+// a drop that moved no letter leaves nothing else to tell it by.
+inline constexpr int kDroppedLineScore07 = -5;
+
+// What a save holds besides the words; only compared, never copied into the game.
+struct SavedBoard07 {
+  std::array<bool, kLines07 + 1> dropped{};  // element i: line i's count reads -5
+  std::string grid;                          // lines 1 to 11 run together
+};
+
+// Rebuilds the game a save was taken from, by the type's own moves from the starting grid.
+// Only F9 (or a blank given word) passes a line without a word, and no key leaves a word below
+// the current line, so every line above the last that holds a word, or whose count marks it
+// dropped, was passed. Each is replayed from line 1 down: an empty word as F9, a word that
+// passes the leave-line checks as typed (a word typed on the line being edited comes back as
+// a passed line), one that fails them but is the line's computer's word as given. The first
+// other word stops the replay there, kept for editing. When the replay stops on an empty line,
+// lines dropped after the last word come back from the saved grid: the fewest further drops
+// whose whole grid is the saved one, none when no number of drops gives it. Line 11 is never
+// passed: the game goes on.
+void ReplaySave07(DropLines& game, const SavedBoard07& saved);
 
 // Scores as the board shows them with `currentLine` current: element i for line i, element 0
 // the total. A passed line scores its letters, -5 without a word, 0 with an inner blank.

@@ -7,8 +7,8 @@
 //
 // Checked on every input: a refused record stops quietly; after every pass the engine's
 // invariants hold; a game that ends solved holds a whole board; a save read back gives the
-// same save (or what SaveReadBack lets the target's load make of it), and a load that can
-// refuse a save never refuses one of a game still open; Complete leaves the puzzle solved.
+// same save (or what the target's ReadBackRule lets its load make of it), and a save of a game
+// still open never comes back as a new game; Complete leaves the puzzle solved.
 // By default every load goes through EngineHarness; a target may choose Boot::kLight. A seed
 // maker sets savedSeedSink: then an input is only loaded and played, with no checks after.
 #pragma once
@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "lib/gfx/gfx.h"
@@ -66,11 +67,34 @@ inline void CheckSolvedBoardIsWhole(const shell::Engine& engine) {
 enum class SaveReadBack {
   kExact,        // read back, it packs the same
   kMovesBlanks,  // the load tidies the blanks it reads (entries trimmed, spares re-split), so
-                 // the first read may pack differently, but with every character but the blanks
-                 // the same and in its order; read back again, it packs the same
-  kSettles,      // the load replays what it reads by the type's rules and refuses nothing (a
-                 // line half played taken as played), so the first read may pack differently;
-                 // read back again, it packs the same
+                 // the first read may pack differently, but in every field of the save with the
+                 // same runs of characters between its blanks, in their order; read back again,
+                 // it packs the same
+  kSettles,      // the load replays what it reads by the type's rules (a line half played taken
+                 // as played), so the first read may pack differently, and the target says what
+                 // of the game must come back; read back again, it packs the same
+};
+
+// One field of a save: its 0-based offset and its length.
+struct SaveField {
+  int offset = 0;
+  int length = 0;
+};
+
+// What of a game played and saved must come back in the game read back: empty when it does,
+// else what differs. The target's own, for a load that settles what it reads.
+using SameGameCheck = std::string (*)(const shell::Engine& played, const shell::Engine& readBack);
+
+// How a target's save reads back and what is checked of it.
+struct ReadBackRule {
+  SaveReadBack mode = SaveReadBack::kExact;
+  std::vector<SaveField> fields;        // kMovesBlanks: the fields a blank may move in
+  SameGameCheck sameGame = nullptr;     // kSettles
+
+  ReadBackRule() = default;
+  ReadBackRule(std::vector<SaveField> movesBlanksIn)
+      : mode(SaveReadBack::kMovesBlanks), fields(std::move(movesBlanksIn)) {}
+  ReadBackRule(SameGameCheck settlesTo) : mode(SaveReadBack::kSettles), sameGame(settlesTo) {}
 };
 
 // A save's characters but its blanks, in their order.
@@ -80,6 +104,23 @@ inline std::string WithoutBlanks(std::string_view save) {
     if (c != ' ') kept += c;
   }
   return kept;
+}
+
+// The runs of characters between the blanks of a field, in their order.
+inline std::vector<std::string> RunsBetweenBlanks(std::string_view save, SaveField field) {
+  std::vector<std::string> runs;
+  std::string run;
+  for (int i = field.offset; i < field.offset + field.length; ++i) {
+    const char c = static_cast<std::size_t>(i) < save.size() ? save[static_cast<std::size_t>(i)] : ' ';
+    if (c != ' ') {
+      run += c;
+    } else if (!run.empty()) {
+      runs.push_back(std::move(run));
+      run.clear();
+    }
+  }
+  if (!run.empty()) runs.push_back(std::move(run));
+  return runs;
 }
 
 // How a target loads the puzzle for the play and for the checks after it.
@@ -133,42 +174,45 @@ bool HandPlayToSink(Loaded& play) {
   return true;
 }
 
-// `again` holds the save packed by the play, read back: it packs the same, or as `readBack`
-// allows. `finished`: the play ended the game, after which the program writes no save; as no
-// save is taken for a finished game, its read-back may come back as a new game.
+// `again` holds the save packed by the play of `played`, read back: it packs the same, or as
+// `rule` allows. `finished`: the play ended the game, after which the program writes no save;
+// as no save is taken for a finished game, its read-back may come back as another game.
 template <class Loaded>
-void CheckReadBack(Loaded& again, const shell::PlayerProgram& program, const shell::EngineRow& row,
-                   std::string_view typeCode, const std::string& record,
-                   const std::string& packed, SaveReadBack readBack, bool finished) {
+void CheckReadBack(Loaded& again, const shell::Engine& played, const shell::PlayerProgram& program,
+                   const shell::EngineRow& row, std::string_view typeCode, const std::string& record,
+                   const std::string& packed, const ReadBackRule& rule, bool finished) {
   if (!again.Parsed()) Fail("the record was refused the second time");
   CheckInvariant(again.engine());
+  if (rule.sameGame != nullptr && !finished) {
+    const std::string differs = rule.sameGame(played, again.engine());
+    if (!differs.empty()) Fail("a save read back is another game: " + differs);
+  }
   const std::string repacked = again.engine().PackSave();
   if (repacked == packed) return;
-  // A save refused as no game: what it held is lost and the game starts anew. (A load that
-  // settles what it reads refuses nothing: it replays the save by its type's rules, which may
-  // settle on a new game's state; the second read below checks it.)
-  if (readBack != SaveReadBack::kSettles) {
-    const std::string fresh = Loaded(program, row, typeCode, record).engine().PackSave();
-    if (repacked == fresh && WithoutBlanks(packed) != WithoutBlanks(fresh)) {
-      if (finished) return;
-      Fail("a save read back comes back as a new game");
-    }
+  // A save refused as no game: what it held is lost and the game starts anew.
+  const std::string fresh = Loaded(program, row, typeCode, record).engine().PackSave();
+  if (repacked == fresh && WithoutBlanks(packed) != WithoutBlanks(fresh)) {
+    if (finished) return;
+    Fail("a save read back comes back as a new game");
   }
-  if (readBack == SaveReadBack::kExact) Fail("a save read back packs differently");
-  if (readBack == SaveReadBack::kMovesBlanks && WithoutBlanks(repacked) != WithoutBlanks(packed)) {
-    Fail("a save read back lost, gained or moved a letter");
+  if (rule.mode == SaveReadBack::kExact) Fail("a save read back packs differently");
+  for (const SaveField& field : rule.fields) {
+    if (RunsBetweenBlanks(repacked, field) != RunsBetweenBlanks(packed, field)) {
+      Fail("a save read back lost, gained or moved a letter");
+    }
   }
   Loaded third(program, row, typeCode, record, repacked);
   if (third.engine().PackSave() != repacked) Fail("a save read back twice packs differently");
 }
 
 // A save packed by an engine, read back by a fresh engine of the same puzzle, packs the same.
-inline void CheckSaveRoundTrip(const shell::PlayerProgram& program, const shell::EngineRow& row,
-                               std::string_view typeCode, const std::string& record,
-                               const std::string& packed, SaveReadBack readBack, bool finished) {
+inline void CheckSaveRoundTrip(const shell::Engine& played, const shell::PlayerProgram& program,
+                               const shell::EngineRow& row, std::string_view typeCode,
+                               const std::string& record, const std::string& packed,
+                               const ReadBackRule& rule, bool finished) {
   if (packed.size() != static_cast<std::size_t>(row.recordSize)) Fail("save of the wrong size");
   testsupport::EngineHarness again(program, row, typeCode, record, packed);
-  CheckReadBack(again, program, row, typeCode, record, packed, readBack, finished);
+  CheckReadBack(again, played, program, row, typeCode, record, packed, rule, finished);
 }
 
 // An engine whose Complete goes on over passes (each with a pending key) may stop short of the
@@ -199,7 +243,7 @@ void CheckComplete(Loaded& done, CompleteStopCheck completeMayStop) {
 inline int FuzzEngine(const shell::PlayerProgram& program, const shell::EngineRow& row,
                       std::string_view typeCode, const std::uint8_t* data, std::size_t size,
                       CompleteStopCheck completeMayStop = nullptr,
-                      SaveReadBack readBack = SaveReadBack::kExact, Boot boot = Boot::kHarness) {
+                      const ReadBackRule& readBack = {}, Boot boot = Boot::kHarness) {
   if (size < 1) return 0;
   const bool hasSave = (data[0] & 1) != 0;
   const std::size_t recordSize = static_cast<std::size_t>(row.recordSize);
@@ -221,32 +265,24 @@ inline int FuzzEngine(const shell::PlayerProgram& program, const shell::EngineRo
     platform::machine().BootInProcess(script);
     lib::GfxResetState();
     lib::GfxSetSvgaMode(1);
-    std::string packed;
-    bool finished = false;
-    {
-      LoadedEngine play(program, row, typeCode, record, save);
-      if (!play.Parsed() || HandPlayToSink(play)) return 0;
-      packed = PlayScript(play);
-      finished = play.engine().Evaluate() == shell::SolvedState::kSolved;
-    }
+    LoadedEngine play(program, row, typeCode, record, save);
+    if (!play.Parsed() || HandPlayToSink(play)) return 0;
+    const std::string packed = PlayScript(play);
+    const bool finished = play.engine().Evaluate() == shell::SolvedState::kSolved;
     if (packed.size() != recordSize) Fail("save of the wrong size");
     platform::machine().BootInProcess("");  // text mode: no graphics surface from here on
     lib::GfxResetState();
     LoadedEngine again(program, row, typeCode, record, packed);
-    CheckReadBack(again, program, row, typeCode, record, packed, readBack, finished);
+    CheckReadBack(again, play.engine(), program, row, typeCode, record, packed, readBack, finished);
     CheckComplete(again, completeMayStop);
     return 0;
   }
 
-  std::string packed;
-  bool finished = false;
-  {
-    testsupport::EngineHarness play(program, row, typeCode, record, save, script);
-    if (!play.Parsed() || HandPlayToSink(play)) return 0;
-    packed = PlayScript(play);
-    finished = play.engine().Evaluate() == shell::SolvedState::kSolved;
-  }
-  CheckSaveRoundTrip(program, row, typeCode, record, packed, readBack, finished);
+  testsupport::EngineHarness play(program, row, typeCode, record, save, script);
+  if (!play.Parsed() || HandPlayToSink(play)) return 0;
+  const std::string packed = PlayScript(play);
+  const bool finished = play.engine().Evaluate() == shell::SolvedState::kSolved;
+  CheckSaveRoundTrip(play.engine(), program, row, typeCode, record, packed, readBack, finished);
 
   // Complete on the saved state finishes the puzzle.
   testsupport::EngineHarness done(program, row, typeCode, record, packed);

@@ -95,6 +95,7 @@ TEST_F(DropLinesEngine, DropCurrentLineScoresMinusFiveAndMovesOn) {
   const std::string save = Save();
   EXPECT_EQ(save.substr(0, 11), "CAT        ");  // C, A, T stand over E, M, U; the rest dropped
   EXPECT_EQ(save.substr(121, 11), std::string(11, ' '));
+  EXPECT_EQ(save.substr(242, 4), "-50 ") << "the dropped line's count is its score";
   EXPECT_GT(ScoreColour(1, 10), 0);  // "-5"
 }
 

@@ -2,6 +2,8 @@
 // of a saved game, the scores and the cursor keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "drop_lines_records.h"
 #include "lib/keyboard.h"
 #include "playr-e/drop_lines/drop_lines_record.h"
@@ -131,6 +133,83 @@ TEST(DropLinesReplay, NulInSavedWordsReadsAsBlank) {
   EXPECT_EQ(g.playerWords[1], "DOG        ");
   EXPECT_EQ(g.playerWords[2], std::string(11, ' '));
   EXPECT_EQ(g.position, 12);
+  // A NUL in the puzzle's computer's word too: F8 and F7 copy that word into the save.
+  std::string record = MakeRecord07({"CATSDOGBIRD"}, {"DOG"});
+  record[121 + 3] = '\0';
+  DropLines given;
+  playre::ParsePuzzle07(record, given);
+  EXPECT_EQ(given.computerWords[1], "DOG        ");
+}
+
+// Old saves wrote 0 for a line passed without a word and have no -5 to tell it by: a drop
+// after the last word comes back from the saved grid, the fewest drops that give it.
+TEST(DropLinesReplay, LinesDroppedAfterTheLastWordComeBackFromTheGrid) {
+  // Line 1's letters stand over blocks, so its drop moves nothing; line 2's drop moves D.
+  const std::vector<std::string> rows = {"CAT" + std::string(8, B), Row(std::string(3, B) + "D"), Row("")};
+  const auto saveAfter = [&rows](int drops, bool counted) {
+    DropLines g = Game(rows);
+    for (int line = 1; line <= drops; ++line) playre::PassLine07(g, line, "");
+    g.position = 11 * drops + 1;
+    std::string save = playre::PackSave07(g);
+    if (!counted) save.replace(242, 24, "0 0 0 0 0 0 0 0 0 0 0   ");
+    return save;
+  };
+  const struct {
+    const char* what;
+    std::string save;
+    int position;
+  } cases[] = {
+      {"two drops, counted", saveAfter(2, true), 23},
+      {"two drops, old counts: the grid shows them", saveAfter(2, false), 23},
+      {"one drop that moved nothing, counted", saveAfter(1, true), 12},
+      {"one drop that moved nothing, old counts: the grid cannot tell", saveAfter(1, false), 1},
+      {"no drop", saveAfter(0, false), 1},
+  };
+  for (const auto& c : cases) {
+    DropLines g = Game(rows);
+    playre::ApplySave07(c.save, g);
+    EXPECT_EQ(g.position, c.position) << c.what;
+    EXPECT_EQ(playre::PackSave07(g), c.save.substr(0, 242) + playre::PackSave07(g).substr(242)) << c.what;
+  }
+}
+
+// A save no hand wrote still loads as a game play could reach: it can choose how many lines
+// were dropped, but cannot add a letter or end the game.
+TEST(DropLinesReplay, AForgedSaveLoadsAsAGamePlayCouldReach) {
+  const std::vector<std::string> rows = {"CATSDOGBIRD", Row("EMU")};
+  const auto forged = [](std::vector<std::string> words, std::string counts, std::string grid) {
+    std::string save = MakeSave07(std::move(words));
+    counts.resize(24, ' ');
+    grid.resize(121, ' ');
+    return grid + save.substr(121, 121) + counts;
+  };
+  const std::string zeds(121, 'Z');
+  const struct {
+    const char* what;
+    std::string save;
+    int position;
+  } cases[] = {
+      {"-5 under a word", forged({"DOG", "MUSE"}, "-5-5", ""), 23},
+      {"-5 on line 11 only", forged({}, std::string(20, ' ') + "-5", ""), 1},
+      {"-5 on every line: ten drops, line 11 current", forged({}, "-5-5-5-5-5-5-5-5-5-5-5", ""), 111},
+      {"a word on line 11 below empty lines", forged({"", "", "", "", "", "", "", "", "", "", "DOG"}, "", ""), 111},
+      {"a grid that no drops give", forged({"DOG"}, "3 ", zeds), 12},
+      {"a word neither valid nor the computer's stops the replay", forged({"", "ZZZZ", "DOG"}, "", ""), 12},
+  };
+  for (const auto& c : cases) {
+    DropLines g = Game(rows, {"DOG", "MUSE"});
+    playre::ApplySave07(c.save, g);
+    EXPECT_EQ(g.position, c.position) << c.what;
+    std::string letters, given;
+    for (int i = 1; i <= 11; ++i) {
+      letters += g.workRows[static_cast<std::size_t>(i)];
+      given += g.puzzleRows[static_cast<std::size_t>(i)];
+    }
+    for (char ch = 'A'; ch <= 'Z'; ++ch) {
+      EXPECT_LE(std::count(letters.begin(), letters.end(), ch), std::count(given.begin(), given.end(), ch))
+          << c.what << ": " << ch;
+    }
+  }
 }
 
 TEST(DropLinesScores, PassedLinesScoreTheirLettersOrMinusFive) {
