@@ -160,14 +160,15 @@ class TurnPlaces05 {
 
   Stands Search() {
     steps_ = 0;
+    gaveUp_ = false;
     if (From(0, Squares05())) return Stands::kYes;
     return GaveUp() ? Stands::kUndecided : Stands::kNo;
   }
 
- private:
-  // Past this many steps the search gives up: only grids of one letter over and over come near.
-  static constexpr int kSteps = 200000;
+  // The steps the last search took, never more than kPlaceSearchSteps05.
+  int Steps() const { return steps_; }
 
+ private:
   // The places of a word: the letter squares of each stretch that spells it.
   static std::vector<Squares05> PlacesOf(int n, const std::vector<std::string>& grid, const std::string& word) {
     const auto square = [](char c) { return IsLetter(c) || c == kShaded05; };
@@ -193,7 +194,17 @@ class TurnPlaces05 {
     return places;
   }
 
-  bool GaveUp() const { return steps_ > kSteps; }
+  bool GaveUp() const { return gaveUp_; }
+
+  // Takes a step; false, taking none, once the budget is spent.
+  bool Step() {
+    if (steps_ >= kPlaceSearchSteps05) {
+      gaveUp_ = true;
+      return false;
+    }
+    ++steps_;
+    return true;
+  }
 
   // Turns t on, with `taken` the squares of the places of the turns before. A smaller `taken`
   // never hurts the turns after, so a union that holds one already failed fails too.
@@ -210,7 +221,7 @@ class TurnPlaces05 {
     };
     std::vector<Next> next;
     for (const Squares05& place : places_[t]) {
-      if (++steps_ > kSteps) return false;
+      if (!Step()) return false;
       const std::size_t added = (place & ~taken).count();
       if (added > 0) next.push_back({taken | place, added});
     }
@@ -220,7 +231,7 @@ class TurnPlaces05 {
     for (const Next& n : next) {
       bool holdsATried = false;
       for (const Squares05* before : tried) {
-        if (++steps_ > kSteps) return false;
+        if (!Step()) return false;
         if ((*before & ~n.taken).none()) {
           holdsATried = true;
           break;
@@ -239,12 +250,15 @@ class TurnPlaces05 {
   std::vector<Squares05> reach_;                      // [turn]: every place of the turns from it on
   std::vector<std::unordered_set<Squares05>> failed_;  // [turn]: unions found to fail from it
   int steps_ = 0;
+  bool gaveUp_ = false;
 };
 
 }  // namespace
 
 std::string LoneTilesPositionFault(const LoneTiles& g, const std::vector<std::string>& grid,
-                                   const std::vector<std::string>& words, const std::vector<int>& status) {
+                                   const std::vector<std::string>& words, const std::vector<int>& status,
+                                   int* searchSteps) {
+  if (searchSteps != nullptr) *searchSteps = 0;
   const auto rowFits = [&g](const std::string& row) { return static_cast<int>(row.size()) == g.n; };
   if (static_cast<int>(grid.size()) != g.n || !std::all_of(grid.begin(), grid.end(), rowFits)) return "no grid";
   if (static_cast<int>(status.size()) != g.LetterCount() + 1) return "no letter statuses";
@@ -263,7 +277,9 @@ std::string LoneTilesPositionFault(const LoneTiles& g, const std::vector<std::st
     return "turn " + std::to_string(turn) + "'s word is not on the grid";
   }
   // A search that gives up doubts nothing.
-  if (places.Search() == TurnPlaces05::Stands::kNo) return "a turn that laid no letter of its own";
+  const TurnPlaces05::Stands stands = places.Search();
+  if (searchSteps != nullptr) *searchSteps = places.Steps();
+  if (stands == TurnPlaces05::Stands::kNo) return "a turn that laid no letter of its own";
   return {};
 }
 

@@ -81,9 +81,15 @@ bool ParseLoneTiles(const std::string& record, LoneTiles& game);
 // no letter stands on the grid more often than the sequence has drawn it; and in turn order
 // each turn's word stands at a place (a row or column, a start and a length) holding a letter
 // no earlier turn's place holds. The places are searched for within a step budget; a search
-// that gives up finds nothing wrong.
+// that gives up finds nothing wrong. `searchSteps`, when given, gets the steps the place search
+// took (0 when a fault was found before it).
 std::string LoneTilesPositionFault(const LoneTiles& game, const std::vector<std::string>& grid,
-                                   const std::vector<std::string>& words, const std::vector<int>& status);
+                                   const std::vector<std::string>& words, const std::vector<int>& status,
+                                   int* searchSteps = nullptr);
+
+// The place search's step budget, which bounds its work: only grids of one letter over and
+// over come near it.
+inline constexpr int kPlaceSearchSteps05 = 200000;
 
 // Takes the player's score, grid, letter statuses and words from a whole saved game and draws
 // the turn's letters again: those the save kept, else the latest seven drawn that are not on

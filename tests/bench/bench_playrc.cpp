@@ -1,8 +1,10 @@
 // PLAYR-C's engines on their largest boards: one key pass plus a full redraw for Clue Sentence
 // (16 words, two lines), Clue Quotation (36 words, 360 characters) and Lone Tiles (12 x 12),
-// and ScoreCrossWords05 on a full grid, measured against a plain memset of the pixel surface.
+// and ScoreCrossWords05 on a full grid, measured against a plain memset of the pixel surface;
+// and Lone Tiles' place search over a grid of one letter that spends its whole step budget.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -141,6 +143,28 @@ void BM_ScoreCrossWords05FullBoard(benchmark::State& state) {
   }
 }
 
+// 24 turns on a 12 x 12 grid: six BB on a row of B, then every row and column of a 9 x 9
+// block of A. No order of the turns is found before the budget is spent.
+void BM_PlaceSearch05WholeBudget(benchmark::State& state) {
+  std::string record(674, ' ');
+  record.replace(2, 96, std::string(89, 'A') + std::string(7, 'B'));
+  for (int s = 0; s < 144; ++s) record[static_cast<std::size_t>(98 + s)] = static_cast<char>(s == 0 ? 13 : 2);
+  record.replace(242, 144, std::string(144, '\xF9'));
+  for (int t = 0; t < 24; ++t) record.replace(static_cast<std::size_t>(386 + 12 * t), 4, "WORD");
+  playrc::LoneTiles g;
+  if (!playrc::ParseLoneTiles(record, g)) std::abort();
+  std::fill_n(g.grid.begin(), 9, "AAAAAAAAA   ");
+  g.grid.back() = "BBBBBBB     ";
+  for (int t = 0; t < 24; ++t) g.words[static_cast<std::size_t>(t)] = t < 6 ? "BB" : "AAAAAAAAA";
+  std::fill(g.status.begin() + 1, g.status.end(), playrc::kStatusDrawn05);
+  int steps = 0;
+  for (auto _ : state) {
+    const std::string fault = playrc::LoneTilesPositionFault(g, g.grid, g.words, g.status, &steps);
+    if (!fault.empty() || steps != playrc::kPlaceSearchSteps05) std::abort();
+  }
+  state.counters["steps"] = steps;
+}
+
 }  // namespace
 
 BENCHMARK(BM_MemsetSurface);
@@ -148,3 +172,4 @@ BENCHMARK(BM_KeyPassAndRedraw16)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyPassAndRedraw08)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyPassAndRedraw05)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScoreCrossWords05FullBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaceSearch05WholeBudget)->Unit(benchmark::kMillisecond);

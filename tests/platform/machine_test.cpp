@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/clock.h"
@@ -128,13 +130,32 @@ TEST(MachineTime, ClockTimeFromTheEnvironment) {
   unsetenv("PLAYR_TIME");
 }
 
+// The bounds come from steady clock readings taken on either side of the tick clock's start and
+// read: a test held up by a busy machine only widens them.
 TEST(MachineTime, WindowTickClockRunsAtThePcRate) {
+  using Steady = std::chrono::steady_clock;
   EXPECT_NEAR(kTicksPerSecond, 18.2065, 0.0001);
-  TickClock clock;
-  EXPECT_LE(clock.Ticks(), 1u);
+  const auto ticksIn = [](Steady::duration d) {
+    return static_cast<std::uint32_t>(std::chrono::duration<double>(d).count() * kTicksPerSecond);
+  };
+  const auto beforeStart = Steady::now();
+  const TickClock clock;
+  const auto afterStart = Steady::now();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // five ticks and a half
+  const auto beforeRead = Steady::now();
+  const std::uint32_t ticks = clock.Ticks();
+  const auto afterRead = Steady::now();
+  EXPECT_GE(ticks, ticksIn(beforeRead - afterStart));
+  EXPECT_LE(ticks, ticksIn(afterRead - beforeStart));
+  EXPECT_GE(ticks, 5u);
+
+  // A pause of the time to the next tick ends on a later tick.
+  const std::uint32_t before = clock.Ticks();
   const int ms = clock.MillisecondsToNextTick();
   EXPECT_GE(ms, 1);
   EXPECT_LE(ms, 56);
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  EXPECT_GT(clock.Ticks(), before);
 }
 
 TEST(MachinePrograms, HandOverInProcessEndsWithTheProgramAndTail) {

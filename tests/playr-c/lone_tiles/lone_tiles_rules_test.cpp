@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 
 #include "lib/keyboard.h"
@@ -365,7 +364,8 @@ struct Position {
   int drawn = -1;
 };
 
-bool Taken(const std::string& record, const std::vector<std::string>& rows, const Position& p) {
+// The position itself, on `rows` when given.
+LoneTiles Played(const std::string& record, const std::vector<std::string>& rows, const Position& p) {
   LoneTiles g;
   EXPECT_TRUE(ParseLoneTiles(record, g));
   if (!rows.empty()) g.grid = rows;
@@ -376,7 +376,11 @@ bool Taken(const std::string& record, const std::vector<std::string>& rows, cons
     g.status[static_cast<std::size_t>(k)] = p.drawn < 0 || k <= p.drawn ? kStatusDrawn05 : kStatusWaiting05;
   }
   g.draw = std::string(2 * kDrawSize05, ' ');  // saved as the draw a restore would make
-  const std::string save = PackLoneTilesSave(g);
+  return g;
+}
+
+bool Taken(const std::string& record, const std::vector<std::string>& rows, const Position& p) {
+  const std::string save = PackLoneTilesSave(Played(record, rows, p));
   LoneTiles back;
   EXPECT_TRUE(ParseLoneTiles(record, back));
   const bool taken = ApplyLoneTilesSave(save, back);
@@ -410,9 +414,9 @@ TEST(LoneTilesRecord, EachTurnLaysALetterOfItsOwnFromTheLettersDrawn) {
 }
 
 // The places are searched for within a step budget: over grids of one letter, where a word
-// stands almost anywhere, the search ends at once, decided or not. Past the budget it finds
-// nothing wrong and the save is kept.
-TEST(LoneTilesRecord, ThePlaceSearchEndsQuicklyOverGridsOfOneLetter) {
+// stands almost anywhere, the search decides within it or stops at it, never past it. Past the
+// budget it finds nothing wrong and the save is kept.
+TEST(LoneTilesRecord, ThePlaceSearchStopsAtItsStepBudgetOverGridsOfOneLetter) {
   // 24 turns: a 12 x 12 grid, every square worth 2, the start on square 1.
   std::string record(kRecordSize05, ' ');
   record.replace(kLettersAt05, kLettersWidth05, std::string(89, 'A') + std::string(7, 'B'));
@@ -436,20 +440,29 @@ TEST(LoneTilesRecord, ThePlaceSearchEndsQuicklyOverGridsOfOneLetter) {
     std::vector<std::string> rows;
     std::vector<std::string> words;
     bool taken;
+    bool decided;  // within the budget
   } cases[] = {
-      {"seven rows of A, AA in every turn: places found", grid(7, std::string(12, 'A')), turns({{24, "AA"}}), true},
+      {"seven rows of A, AA in every turn: places found", grid(7, std::string(12, 'A')), turns({{24, "AA"}}), true,
+       true},
       {"two rows of A, AA in every turn: the first turn lays two of the 24", grid(2, std::string(12, 'A')),
-       turns({{24, "AA"}}), false},
+       turns({{24, "AA"}}), false, true},
       // Whichever line comes last, the lines across it have taken all its squares; too many
       // orders to try them all.
       {"six turns on a row of B, then every row and column of a 9 x 9 block of A: beyond the budget",
-       grid(9, "AAAAAAAAA   ", "BBBBBBB     "), turns({{6, "BB"}, {18, "AAAAAAAAA"}}), true},
+       grid(9, "AAAAAAAAA   ", "BBBBBBB     "), turns({{6, "BB"}, {18, "AAAAAAAAA"}}), true, false},
   };
   for (const auto& c : cases) {
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(Taken(record, c.rows, {{}, c.words}), c.taken) << c.what;
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    EXPECT_LT(took.count(), 500) << c.what;
+    const Position position{{}, c.words};
+    EXPECT_EQ(Taken(record, c.rows, position), c.taken) << c.what;
+    const LoneTiles g = Played(record, c.rows, position);
+    int steps = -1;
+    EXPECT_EQ(LoneTilesPositionFault(g, g.grid, g.words, g.status, &steps).empty(), c.taken) << c.what;
+    EXPECT_GT(steps, 0) << c.what;
+    if (c.decided) {
+      EXPECT_LT(steps, kPlaceSearchSteps05) << c.what;
+    } else {
+      EXPECT_EQ(steps, kPlaceSearchSteps05) << c.what;
+    }
   }
 }
 
