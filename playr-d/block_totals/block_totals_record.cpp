@@ -23,6 +23,7 @@ constexpr int kCellWidth = 8;
 constexpr int kMarksOffset = 4608;
 constexpr int kMarksField = 6144;
 constexpr int kMaxSum = 99;
+static_assert(kMaxRows01 * kMaxCols01 * kMarks <= kMarksField, "every shown cell keeps its marks");
 
 // The keys of a box: 1 to 9 (the blank's key empties it).
 constexpr shell::SquareKeys kBoxKeys01{'1', '9'};
@@ -54,6 +55,7 @@ bool ParseBlockTotals(const std::string& record, BlockTotals& b) {
   if (b.solution.empty()) return false;
   b.grid = {.rows = static_cast<int>(b.solution.size()),
             .cols = static_cast<int>(b.solution.front().size())};
+  if (b.grid.rows > kMaxRows01 || b.grid.cols > kMaxCols01) return false;
   bool anyBox = false;
   for (const std::string& row : b.solution) {
     if (static_cast<int>(row.size()) != b.grid.cols) return false;
@@ -93,14 +95,11 @@ void ApplyBlockTotalsSave(const std::string& save, BlockTotals& b) {
     }
   }
   for (int k = 1; k <= b.grid.Cells(); ++k) {
-    // Cells past the record's end (a grid of more than 682 cells) read as blanks.
-    const int at = kMarksOffset + kMarks * (k - 1);
-    const std::string saved = shell::SavedField(save, at, kMarks);
+    const std::string saved = shell::SavedField(save, kMarksOffset + kMarks * (k - 1), kMarks);
     std::string& marks = b.Marks(k);
     for (int d = 1; d <= kMarks; ++d) {
       const char c = saved[static_cast<std::size_t>(d - 1)];
-      const bool inside = at + d <= static_cast<int>(save.size());
-      marks[static_cast<std::size_t>(d - 1)] = b.IsBox(k) && inside && c == '0' + d ? c : ' ';
+      marks[static_cast<std::size_t>(d - 1)] = b.IsBox(k) && c == '0' + d ? c : ' ';
     }
   }
 }
@@ -112,7 +111,7 @@ std::string PackBlockTotalsSave(const BlockTotals& b) {
   }
   std::string marks;
   for (const std::string& m : b.marks) marks += shell::FitField(m, kMarks);
-  shell::PutField(save, kMarksOffset, kMarksField, marks.substr(0, kMarksField));
+  shell::PutField(save, kMarksOffset, kMarksField, marks);
   return save;
 }
 

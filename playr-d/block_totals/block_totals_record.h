@@ -14,6 +14,10 @@ inline constexpr int kRecordSize01 = 10752;
 inline constexpr int kCellWidth01 = 36;
 inline constexpr char kSumCell01 = '\xB0';
 inline constexpr int kMarks = 9;
+// The largest grid the screen shows: row 20 would climb into the header bar, column 29 would
+// start left of the screen.
+inline constexpr int kMaxRows01 = 19;
+inline constexpr int kMaxCols01 = 28;
 
 struct BlockTotals {
   Grid grid;
@@ -38,15 +42,17 @@ struct BlockTotals {
   int DownSum(int cell) const;
 };
 
-// Splits record 1. False when it cannot be played: no row, rows of different widths, a cell
-// that is neither a digit 1 to 9 nor a sum cell, or no box at all.
+// Splits record 1. False when it cannot be played: no row, more than 19 rows or 28 columns (the
+// screen shows no more), rows of different widths, a cell that is neither a digit 1 to 9 nor a
+// sum cell, or no box at all.
 bool ParseBlockTotals(const std::string& record, BlockTotals& b);
 
 // The player's digits and pencil marks of a whole .SAV. Only boxes take them, only digits 1 to 9
-// (mark d only as the digit d); marks of cells past the record's end read as blank.
+// (mark d only as the digit d).
 void ApplyBlockTotalsSave(const std::string& save, BlockTotals& b);
 
-// Record 2 as F2 writes it: rows of 32 from 0, the marks of every cell from 4608 cut at 6144.
+// Record 2 as F2 writes it: rows of 32 from 0, the marks of every cell from 4608 (6144 bytes,
+// room for every cell of a grid that fits the screen).
 std::string PackBlockTotalsSave(const BlockTotals& b);
 
 }  // namespace playrd

@@ -445,57 +445,30 @@ std::vector<int> WordRowPixels(int slot, int g) {
   return playra_test::RegionPixels(x, y, x + g * playrb::LetterCellWidth12(g) - 1, y + 23);
 }
 
-// Spare 1 empty, spare 2 full (g - 1 letters): Home and Ins or Space push spare 2's last letter
-// to place g, and the freed place takes the group's last letter. The save keeps all g letters
-// where the screen showed them; with frame 2's spares still to give, giving them after the
-// restore ends the game as it would have without the save.
-TEST(TenFramesEngine, ALetterPushedPastASparesCellsComesBackFromASave) {
-  const std::string record = playra_test::SampleRecord("122FRAME.PUZ");  // frame 1: OWELFSRUN
+// The answers of every slot but the spares of frames 1 and 2.
+std::string SaveWithTwoFramesOfSparesOpen(const std::string& record) {
   Board12 b;
-  ASSERT_EQ(playrb::ParsePuzzle12(record, b), playrb::RecordFault12::kNone);
+  EXPECT_EQ(playrb::ParsePuzzle12(record, b), playrb::RecordFault12::kNone);
   for (int s = 1; s <= 30; ++s) b.entries[s] = b.answers[s];
   for (int s : {2, 3, 5, 6}) b.entries[s] = std::string(9, ' ');
-  const struct {
-    const char* script;
-    const char* spare2;
-  } cases[] = {
-      {"Down Down S U N F L O W E Home Ins R", "RSUNFLOWE"},
-      {"Down Down U N F L O W E R Home Space S", "SUNFLOWER"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.script);
-    PlayDir dir;
-    dir.WritePuzzle(kName, record);
-    dir.WriteSave(kName, playrb::PackSave12(b));
-    RunB(dir, "12", std::string(c.script) + " F2 C-Home");
-    const std::vector<int> shown = WordRowPixels(3, 9);
-    const std::string save = ReadSave(dir, kName);
-    ASSERT_EQ(save.size(), 460u);
-    EXPECT_EQ(save.substr(30, 16), Pad(std::string(" ") + c.spare2, 16));
-    const int y = playrb::SlotY12(3);
-    EXPECT_GT(CountColour(150 + 8 * 22, y, 150 + 9 * 22 - 1, y + 23, 10), 10) << "no letter at place g";
-
-    RunB(dir, "12", "F2");
-    EXPECT_EQ(ReadSave(dir, kName), save);
-    EXPECT_TRUE(WordRowPixels(3, 9) == shown) << "the spare shows other letters after the restore";
-
-    RunB(dir, "12", "Down Down Down Down F7");
-    EXPECT_FALSE(dir.Exists(kName + ".PUZ"));
-    EXPECT_FALSE(dir.Exists(kName + ".SAV"));
-  }
+  return playrb::PackSave12(b);
 }
 
 // Ins and Space at the first and a middle place of a full spare (g - 1 letters of group
 // OWELFSRUN), the other spare empty (the freed place then takes the last letter, R) or holding
-// the R; and Give on a record whose spare answer is one word of g letters. Every letter comes
-// back through a save in its order: the letters of a lone spare are saved as spare 2, a blank
-// before them (a lone spare 1 so comes back as spare 2); restored, every save but such a
-// spare 1's saves the same bytes again, and a third save is always the second.
+// the R; Space pushing spare 2's R past its cells for the S; and Give on a record whose spare
+// answer is one word of g letters. Each edit pushes a letter to place g, past the g - 1 cells a
+// spare underlines, and the screen shows it there. Every letter comes back through a save in its
+// order: the letters of a lone spare are saved as spare 2, a blank before them (a lone spare 1 so
+// comes back as spare 2); restored, every save but such a spare 1's saves the same bytes again
+// and shows the spare as it was, and a third save is always the second. With every other slot
+// right from a save but frame 2's spares, giving those after the restore ends the game.
 TEST(TenFramesEngine, EverySpareEditComesBackThroughASave) {
   struct Edit {
     std::string what;
     std::string record;
     std::string script;
+    int slot;           // the spare edited
     std::string field;  // the saved spare field, trimmed
     bool alone;         // one spare holds every letter
     bool moves;         // that spare is spare 1: it comes back as spare 2
@@ -511,37 +484,52 @@ TEST(TenFramesEngine, EverySpareEditComesBackThroughASave) {
           script += "S U N F L O W E ";
           if (otherHoldsR && spare == 1) script += "Down R Up ";
           script += middle ? "Home Right Right Right Right " : "Home ";
-          script += std::string(key) + (otherHoldsR ? "" : " R") + " F2";
+          script += std::string(key) + (otherHoldsR ? "" : " R");
           std::string field = middle ? "SUNFRLOWE" : "RSUNFLOWE";
           if (otherHoldsR) field = spare == 1 ? "SUNFLOWE R" : "R SUNFLOWE";
           edits.push_back({"spare " + std::to_string(spare) + (middle ? ", middle place, " : ", first place, ") +
                                key + (otherHoldsR ? ", the other spare holding R" : ", the other spare empty"),
-                           frame, script, field, !otherHoldsR, spare == 1 && !otherHoldsR});
+                           frame, script, spare + 1, field, !otherHoldsR, spare == 1 && !otherHoldsR});
         }
       }
     }
   }
+  edits.push_back({"spare 2, first place, Space pushing the R out for the S", frame,
+                   "Down Down U N F L O W E R Home Space S", 3, "SUNFLOWER", true, false});
   std::vector<Frame12> oneWord = NineLetterFrames();
   oneWord[0].spare1 = "";
   oneWord[0].spare2 = "SUNFLOWER";
-  edits.push_back({"Give of a one-word spare", MakeRecord12(oneWord), "Down F7 F2", "SUNFLOWER", true, false});
+  edits.push_back({"Give of a one-word spare", MakeRecord12(oneWord), "Down F7", 3, "SUNFLOWER", true, false});
 
   for (const Edit& e : edits) {
     SCOPED_TRACE(e.what);
     PlayDir dir;
     dir.WritePuzzle(kName, e.record);
-    RunB(dir, "12", e.script);
+    dir.WriteSave(kName, SaveWithTwoFramesOfSparesOpen(e.record));
+    RunB(dir, "12", e.script + " F2 C-Home");  // the cursor off the spare for its pixels
+    const std::vector<int> shown = WordRowPixels(e.slot, 9);
+    const int x = playrb::SlotX12(e.slot);
+    const int y = playrb::SlotY12(e.slot);
+    EXPECT_GT(CountColour(x + 8 * 22, y, x + 9 * 22 - 1, y + 23, 10), 10) << "no letter at place g";
     const std::string first = ReadSave(dir, kName);
     ASSERT_EQ(first.size(), 460u);
     EXPECT_EQ(lib::StrTrimAlias(first.substr(30, 16)), e.field);
+
     RunB(dir, "12", "F2");
     const std::string second = ReadSave(dir, kName);
     EXPECT_EQ(second.substr(30, 16), Pad((e.alone ? " " : "") + e.field, 16));
     if (!e.moves) {
       EXPECT_EQ(second, first);
     }
+    if (e.alone && !e.moves) {
+      EXPECT_TRUE(WordRowPixels(e.slot, 9) == shown) << "the spare shows other letters after the restore";
+    }
     RunB(dir, "12", "F2");
     EXPECT_EQ(ReadSave(dir, kName), second);
+
+    RunB(dir, "12", "Down Down Down Down F7");
+    EXPECT_FALSE(dir.Exists(kName + ".PUZ"));
+    EXPECT_FALSE(dir.Exists(kName + ".SAV"));
   }
 }
 

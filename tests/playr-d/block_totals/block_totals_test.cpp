@@ -65,11 +65,12 @@ TEST(BlockTotalsSave, DigitsAndPencilMarksByteForByte) {
   EXPECT_EQ(PackBlockTotalsSave(again), save);
 }
 
-TEST(BlockTotalsSave, MarksOnlyInsideTheRecordAndOnlyInTheirPlace) {
-  // A 24 x 32 grid of 768 cells: marks of cell 683 on lie past the 6144 bytes of the field.
+// The largest grid the screen shows, 19 x 28: 532 cells, the last one's marks well inside the
+// field; a save full of marks gives each box only the digits in their places.
+TEST(BlockTotalsSave, MarksOnlyInTheirPlaceToTheLastCellOfTheLargestGrid) {
   std::string record(kRecordSize01, ' ');
-  for (int r = 0; r < 24; ++r) {
-    for (int c = 0; c < 32; ++c) record[static_cast<std::size_t>(32 * r + c)] = r == 0 || c == 0 ? '\xB0' : '5';
+  for (int r = 0; r < 19; ++r) {
+    for (int c = 0; c < 28; ++c) record[static_cast<std::size_t>(32 * r + c)] = r == 0 || c == 0 ? '\xB0' : '5';
   }
   BlockTotals b;
   ASSERT_TRUE(ParseBlockTotals(record, b));
@@ -81,10 +82,12 @@ TEST(BlockTotalsSave, MarksOnlyInsideTheRecordAndOnlyInTheirPlace) {
   EXPECT_EQ(b.Marks(34), "123456789");
   EXPECT_EQ(b.Marks(41), "12 456789");
   EXPECT_EQ(b.Marks(42), " 23456789");
-  EXPECT_EQ(b.Marks(683), "123456   ");  // cut by the end of the record
-  EXPECT_EQ(b.Marks(768), "         ");
+  EXPECT_EQ(b.Marks(532), "123456789");
   EXPECT_EQ(b.Marks(1), "         ");   // a sum cell holds no marks
-  EXPECT_EQ(PackBlockTotalsSave(b).substr(10752 - 6, 6), "123456");
+  const std::string packed = PackBlockTotalsSave(b);
+  EXPECT_EQ(packed.substr(4608 + 9 * 531, 9), "123456789");
+  // Past the last cell the save's marks belong to no cell: blank.
+  EXPECT_EQ(packed.substr(4608 + 9 * 532), std::string(10752 - 4608 - 9 * 532, ' '));
 }
 
 TEST(BlockTotalsRules, GiveAskCompleteAndTheSolvedTest) {
