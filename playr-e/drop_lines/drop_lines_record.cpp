@@ -64,10 +64,11 @@ std::string PackSave07(const DropLines& game) {
     record += WordField07(game.playerWords[static_cast<std::size_t>(i)]);
   }
   // A line passed without a word counts its score, the only trace of a drop that moved nothing.
+  const auto scores = LineScores07(game, game.CurrentLine());
   for (int i = 1; i <= kLines07; ++i) {
-    const std::size_t n = Trimmed(game.playerWords[static_cast<std::size_t>(i)]).size();
-    const bool dropped = n == 0 && i < game.CurrentLine();
-    record += PadTo(std::to_string(dropped ? kDroppedLineScore07 : static_cast<int>(n)), 2);
+    const std::size_t k = static_cast<std::size_t>(i);
+    const int n = static_cast<int>(Trimmed(game.playerWords[k]).size());
+    record += PadTo(std::to_string(scores[k] == kDroppedLineScore07 ? kDroppedLineScore07 : n), 2);
   }
   record += "  ";
   return record;

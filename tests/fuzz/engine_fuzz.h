@@ -63,18 +63,6 @@ inline void CheckSolvedBoardIsWhole(const shell::Engine& engine) {
   if (!missing.empty()) Fail("solved over an unfinished board: " + missing);
 }
 
-// How a save reads back.
-enum class SaveReadBack {
-  kExact,        // read back, it packs the same
-  kMovesBlanks,  // the load tidies the blanks it reads (entries trimmed, spares re-split), so
-                 // the first read may pack differently, but in every field of the save with the
-                 // same runs of characters between its blanks, in their order; read back again,
-                 // it packs the same
-  kSettles,      // the load replays what it reads by the type's rules (a line half played taken
-                 // as played), so the first read may pack differently, and the target says what
-                 // of the game must come back; read back again, it packs the same
-};
-
 // One field of a save: its 0-based offset and its length.
 struct SaveField {
   int offset = 0;
@@ -82,19 +70,24 @@ struct SaveField {
 };
 
 // What of a game played and saved must come back in the game read back: empty when it does,
-// else what differs. The target's own, for a load that settles what it reads.
+// else what differs.
 using SameGameCheck = std::string (*)(const shell::Engine& played, const shell::Engine& readBack);
 
-// How a target's save reads back and what is checked of it.
+// How a target's save reads back. By default exactly: it packs the same. A load that tidies
+// what it reads may pack differently the first time, but read back again packs the same, and:
+// - `fields`: the load tidies the blanks it reads (entries trimmed, spares re-split); in every
+//   field the runs of characters between blanks come back the same, in their order;
+// - `sameGame`: the load replays what it reads by the type's rules (a line half played taken
+//   as played); the target says what of the game must come back.
 struct ReadBackRule {
-  SaveReadBack mode = SaveReadBack::kExact;
-  std::vector<SaveField> fields;        // kMovesBlanks: the fields a blank may move in
-  SameGameCheck sameGame = nullptr;     // kSettles
+  std::vector<SaveField> fields;
+  SameGameCheck sameGame = nullptr;
 
   ReadBackRule() = default;
-  ReadBackRule(std::vector<SaveField> movesBlanksIn)
-      : mode(SaveReadBack::kMovesBlanks), fields(std::move(movesBlanksIn)) {}
-  ReadBackRule(SameGameCheck settlesTo) : mode(SaveReadBack::kSettles), sameGame(settlesTo) {}
+  ReadBackRule(std::vector<SaveField> movesBlanksIn) : fields(std::move(movesBlanksIn)) {}
+  ReadBackRule(SameGameCheck settlesTo) : sameGame(settlesTo) {}
+
+  bool Exact() const { return fields.empty() && sameGame == nullptr; }
 };
 
 // A save's characters but its blanks, in their order.
@@ -195,7 +188,7 @@ void CheckReadBack(Loaded& again, const shell::Engine& played, const shell::Play
     if (finished) return;
     Fail("a save read back comes back as a new game");
   }
-  if (rule.mode == SaveReadBack::kExact) Fail("a save read back packs differently");
+  if (rule.Exact()) Fail("a save read back packs differently");
   for (const SaveField& field : rule.fields) {
     if (RunsBetweenBlanks(repacked, field) != RunsBetweenBlanks(packed, field)) {
       Fail("a save read back lost, gained or moved a letter");
