@@ -79,15 +79,10 @@ void PassLine07(DropLines& game, int line, std::string_view word) {
 
 namespace {
 
-// A saved word the replay takes as the word its line was passed with.
-bool PassedWith(const DropLines& game, int line, const std::string& word) {
-  return CheckWord07(game, line, word) == WordFault::kNone ||
-         word == Trimmed(Line(game.computerWords, line));
-}
-
-// The grid as it stands is the saved one, a blank and 0xB0 alike an empty square.
-bool GridIs(const DropLines& game, std::string_view grid) {
-  for (int line = 1; line <= kLines07; ++line) {
+// Lines first to last of the grid as it stands are the saved grid's, a blank and 0xB0 alike an
+// empty square.
+bool RowsAre(const DropLines& game, std::string_view grid, int first, int last) {
+  for (int line = first; line <= last; ++line) {
     for (int square = 1; square <= kSquares07; ++square) {
       const std::size_t at = static_cast<std::size_t>(kSquares07 * (line - 1) + square - 1);
       const char saved = at < grid.size() ? grid[at] : ' ';
@@ -96,6 +91,24 @@ bool GridIs(const DropLines& game, std::string_view grid) {
     }
   }
   return true;
+}
+
+bool GridIs(const DropLines& game, std::string_view grid) { return RowsAre(game, grid, 1, kLines07); }
+
+// A saved word the replay takes as the word its line was passed with. One that passes the
+// leave-line checks is (typed on the line being edited, it comes back passed). One that fails
+// them stood on a passed line only where F8, F7 or F6 gave it, so it must be the line's
+// computer's word and the save must show the line passed: a later line passed, or the line's
+// saved row as passing the word leaves it. Typed on the line being edited and refused, it
+// leaves the row as it was.
+bool PassedWith(const DropLines& game, const SavedBoard07& saved, int line, int lastPassed,
+                const std::string& word) {
+  if (CheckWord07(game, line, word) == WordFault::kNone) return true;
+  if (word != Trimmed(Line(game.computerWords, line))) return false;
+  if (line < lastPassed) return true;
+  DropLines trial = game;
+  PassLine07(trial, line, word);
+  return RowsAre(trial, saved.grid, line, line);
 }
 
 // Drops the fewest lines from line `from` on after which the grid is the saved one, none when
@@ -128,7 +141,7 @@ void ReplaySave07(DropLines& game, const SavedBoard07& saved) {
   int current = kLines07;
   for (int line = 1; line < kLines07; ++line) {
     const std::string word = Trimmed(Line(game.playerWords, line));
-    if (word.empty() ? line > lastPassed : !PassedWith(game, line, word)) {
+    if (word.empty() ? line > lastPassed : !PassedWith(game, saved, line, lastPassed, word)) {
       current = line;
       break;
     }

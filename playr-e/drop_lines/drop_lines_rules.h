@@ -50,8 +50,10 @@ struct SavedBoard07 {
 // the current line, so every line above the last that holds a word, or whose count marks it
 // dropped, was passed. Each is replayed from line 1 down: an empty word as F9, a word that
 // passes the leave-line checks as typed (a word typed on the line being edited comes back as
-// a passed line), one that fails them but is the line's computer's word as given. The first
-// other word stops the replay there, kept for editing. When the replay stops on an empty line,
+// a passed line), one that fails them but is the line's computer's word as given where the
+// save shows the line passed (a later line passed, or the line's saved row as the given word
+// leaves it; a word typed there and refused left the row as it was). The first other word
+// stops the replay there, kept for editing. When the replay stops on an empty line,
 // lines dropped after the last word come back from the saved grid: the fewest further drops
 // whose whole grid is the saved one, none when no number of drops gives it. Line 11 is never
 // passed: the game goes on.

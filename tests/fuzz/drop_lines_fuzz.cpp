@@ -4,15 +4,18 @@
 #include "fuzz/engine_fuzz.h"
 #include "playr-e/common/text_rows.h"
 #include "playr-e/drop_lines/drop_lines_play.h"
+#include "playr-e/drop_lines/drop_lines_rules.h"
 #include "playr-e/program_e.h"
 
 namespace {
 
-// A save gives back what the player saw: the words and counts; the cursor line, or the line
-// after it where it held a typed word (such a word comes back as a passed line); the grid of
-// every passed line, and the whole grid where the cursor line is the same. Play never leaves a
-// word below the cursor line; only a forged save's words stand there, and the next start reads
-// the empty lines above them as dropped.
+// A save gives back what the player saw: the words and counts, the cursor line and the whole
+// grid. A word typed on the cursor line that passes the checks of leaving a line comes back as
+// a passed line: then the read-back is the game as it stands once that word is entered. So
+// does the line's computer's word where passing it moves no letter: the save of a line given
+// by F8 and of the same line moved back up to are one save. Play never leaves a word below the
+// cursor line; only a forged save's words stand there, and the next start reads the empty
+// lines above them as dropped.
 std::string SameGame07(const shell::Engine& played, const shell::Engine& readBack) {
   const playre::DropLines& was = playre::DropLinesGame(played);
   const playre::DropLines& is = playre::DropLinesGame(readBack);
@@ -20,13 +23,21 @@ std::string SameGame07(const shell::Engine& played, const shell::Engine& readBac
   for (int below = line + 1; below <= playre::kLines07; ++below) {
     if (!playre::Trimmed(was.playerWords[static_cast<std::size_t>(below)]).empty()) return {};
   }
-  if (played.PackSave().substr(121) != readBack.PackSave().substr(121)) return "the words or counts";
-  const bool typed = !playre::Trimmed(was.playerWords[static_cast<std::size_t>(line)]).empty();
-  if (is.CurrentLine() != line && !(typed && is.CurrentLine() == line + 1)) return "the cursor line";
-  const int lastSame = is.CurrentLine() == line ? playre::kLines07 : line - 1;
-  for (int i = 1; i <= lastSame; ++i) {
+  playre::DropLines expected = was;
+  if (is.CurrentLine() != line) {
+    const std::size_t k = static_cast<std::size_t>(line);
+    const std::string word = playre::Trimmed(was.playerWords[k]);
+    playre::PassLine07(expected, line, word);
+    const bool entered = playre::CheckWord07(was, line, word) == playre::WordFault::kNone;
+    const bool untold = word == playre::Trimmed(was.computerWords[k]) && expected.workRows == was.workRows;
+    if (is.CurrentLine() != line + 1 || !(entered || untold)) return "the cursor line";
+    expected.position = is.position;
+  }
+  const std::string want = playre::PackSave07(expected), got = readBack.PackSave();
+  if (got.substr(121) != want.substr(121)) return "the words or counts";
+  for (int i = 1; i <= playre::kLines07; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
-    if (was.workRows[k] != is.workRows[k]) return "the grid of line " + std::to_string(i);
+    if (expected.workRows[k] != is.workRows[k]) return "the grid of line " + std::to_string(i);
   }
   return {};
 }

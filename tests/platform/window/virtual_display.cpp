@@ -95,6 +95,20 @@ NoGrabServer
 
 }  // namespace
 
+bool VirtualDisplay::RootHas(const char* property) {
+  const Atom atom = XInternAtom(dpy_, property, True);
+  if (atom == 0) return false;
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const bool has = XGetWindowProperty(dpy_, DefaultRootWindow(dpy_), atom, 0, 0, False, AnyPropertyType, &type,
+                                      &format, &count, &after, &data) == Success &&
+                   type != 0;
+  if (data != nullptr) XFree(data);
+  return has;
+}
+
 bool VirtualDisplay::StartWindowManager(const std::string& name) {
   if (!ok() || wmPid_ > 0) return false;
   char dir[] = "/tmp/playr-wm-XXXXXX";
@@ -112,12 +126,13 @@ bool VirtualDisplay::StartWindowManager(const std::string& name) {
     _exit(127);
   }
   if (wmPid_ < 0) return false;
-  // A window manager is one that has taken the redirection of the root's children.
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  // A window manager is one that has taken the redirection of the root's children; jwm has
+  // ended its start-up once it tells the area its panel leaves (twm tells nothing).
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   do {
     XWindowAttributes a{};
-    if (XGetWindowAttributes(dpy_, DefaultRootWindow(dpy_), &a) && (a.all_event_masks & SubstructureRedirectMask)) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));  // its start-up (panel, atoms) done
+    if (XGetWindowAttributes(dpy_, DefaultRootWindow(dpy_), &a) && (a.all_event_masks & SubstructureRedirectMask) &&
+        (name != "jwm" || RootHas("_NET_WORKAREA"))) {
       return true;
     }
     if (waitpid(wmPid_, nullptr, WNOHANG) == wmPid_) {
@@ -182,15 +197,7 @@ std::optional<Window> VirtualDisplay::FindWindow(const std::string& title) {
 std::optional<Window> VirtualDisplay::WaitForWindow(const std::string& title, std::chrono::milliseconds timeout) {
   const auto until = std::chrono::steady_clock::now() + timeout;
   do {
-    if (auto w = FindWindow(title)) {
-      // No window manager gives the new window the keyboard: the test does, once.
-      XSetInputFocus(dpy_, *w, RevertToPointerRoot, CurrentTime);
-      XSync(dpy_, False);
-      // SDL takes a focus change in only after a moment; keys typed before that may find
-      // their modifiers out of step.
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      return w;
-    }
+    if (auto w = FindWindow(title)) return w;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   } while (std::chrono::steady_clock::now() < until);
   return std::nullopt;

@@ -32,7 +32,8 @@ class VirtualDisplay {
   // Shown windows with this exact title (inside a window manager's frame too).
   int CountWindows(const std::string& title);
   std::optional<Window> FindWindow(const std::string& title);
-  // Waits for a window with the title and gives it the keyboard; nothing after the timeout.
+  // Waits for a window with the title to be shown; nothing after the timeout. No window
+  // manager gives the new window the keyboard: see WaitForKeyboard.
   std::optional<Window> WaitForWindow(const std::string& title, std::chrono::milliseconds timeout);
   std::string Title(Window w);
 
@@ -41,6 +42,8 @@ class VirtualDisplay {
   // Returns when the key went down.
   std::chrono::steady_clock::time_point Type(Window w, unsigned long keysym,
                                              std::initializer_list<unsigned long> held = {});
+  // Presses or releases the key of an X keysym, the event alone.
+  void Key(unsigned long keysym, bool down);
   std::uint32_t PixelAt(Window w, int x, int y);  // 0xRRGGBB
   // Waits until the pixel shows `rgb`, reading it back `every` so long; false after the timeout.
   bool WaitForPixel(Window w, int x, int y, std::uint32_t rgb, std::chrono::milliseconds timeout,
@@ -51,8 +54,7 @@ class VirtualDisplay {
                                    std::chrono::milliseconds timeout);
 
  private:
-  void Key(unsigned long keysym, bool down);
-
+  bool RootHas(const char* property);  // the root window holds the property
   pid_t pid_ = -1;
   pid_t wmPid_ = -1;
   std::string configDir_;

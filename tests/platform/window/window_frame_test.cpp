@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "keyboard_focus.h"
 #include "probe_process.h"
 #include "virtual_display.h"
 
@@ -96,7 +97,7 @@ TEST_P(WindowUnderWindowManager, TheWholeFrameFitsAndTheInsideIsTheLargestFourBy
   if (!x.ok()) GTEST_SKIP() << "Xvfb cannot start here";
   ASSERT_TRUE(x.StartWindowManager(c.manager)) << c.manager << " does not start (scripts/setup.sh installs it)";
   Probe probe(x.name(), "");
-  const auto w = x.WaitForWindow("machine_probe", 5s);
+  const auto w = window_test::WaitForKeyboard(x, probe, "machine_probe", 10s);
   ASSERT_TRUE(w.has_value());
 
   // Graphics mode's block (x 100..199, y 50..59 of 1024 x 768) where the window's size puts it:
@@ -110,11 +111,17 @@ TEST_P(WindowUnderWindowManager, TheWholeFrameFitsAndTheInsideIsTheLargestFourBy
     if (!drawn) std::this_thread::sleep_for(5ms);
   }
   ASSERT_TRUE(drawn) << "inside " << inside;
-  std::this_thread::sleep_for(300ms);  // a move after the resize has landed too
-  inside = Inside(x.dpy(), *w);
-  const Rect frame = Outer(x.dpy(), *w);
+  // A move of the frame after the resize may land later still: waited for until the frame
+  // lies on the screen and beside the panel.
   const Rect screen{0, 0, c.width, c.height};
   const Rect usable = WorkArea(x.dpy()).value_or(screen);
+  Rect frame = Outer(x.dpy(), *w);
+  for (const auto until = std::chrono::steady_clock::now() + 5s;
+       !(Within(frame, screen) && Within(frame, usable)) && std::chrono::steady_clock::now() < until;
+       frame = Outer(x.dpy(), *w)) {
+    std::this_thread::sleep_for(5ms);
+  }
+  inside = Inside(x.dpy(), *w);
   const int top = inside.y - frame.y;
   std::printf("%s on %d x %d: usable %d x %d, frame %d x %d at (%d, %d), inside %d x %d, title bar %d\n", c.manager,
               c.width, c.height, usable.w, usable.h, frame.w, frame.h, frame.x, frame.y, inside.w, inside.h, top);

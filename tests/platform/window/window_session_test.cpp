@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "keyboard_focus.h"
 #include "probe_process.h"
 #include "virtual_display.h"
 // After gtest, whose names X's macros (None) would otherwise take.
@@ -72,10 +73,11 @@ class WindowSession : public testing::Test {
   }
   VirtualDisplay& X() { return *display_; }
 
-  // A probe with its window up (its first key wait has shown the blank text screen).
+  // A probe with its window up and holding the keyboard (its first key wait has shown the
+  // blank text screen, and it has read the keys that tell it has the keyboard).
   std::pair<std::unique_ptr<Probe>, Window> Start(const std::string& tail = "") {
     auto probe = std::make_unique<Probe>(X().name(), tail);
-    const auto w = X().WaitForWindow(kProbeTitle, 5s);
+    const auto w = window_test::WaitForKeyboard(X(), *probe, kProbeTitle, 10s);
     return {std::move(probe), w.value_or(0)};
   }
 
@@ -247,7 +249,6 @@ TEST_F(WindowSession, WindowProgramIsIdleWhileThePlayerThinks) {
     }
     return utime + stime;
   };
-  std::this_thread::sleep_for(200ms);
   const long before = cpuTicks();
   std::this_thread::sleep_for(2s);
   const long used = cpuTicks() - before;

@@ -1,5 +1,6 @@
 // Drop Lines saves read back as the game they were taken from: every line passed by a word, by
-// F9, by F8 or by F7 passed again, the cursor on the same line and the same total.
+// F9, by F8 or by F7 passed again, a word that play refused kept for editing, the cursor on the
+// same line and the same total.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -60,15 +61,23 @@ std::string GivenWordsRecord() {
   return MakeRecord07({"CAT" + std::string(8, B), line2, line3, "BIRD"}, {"CA", "C AT", "DOGS", "BIRD"});
 }
 
-TEST(DropLinesSaves, EveryPassedLineComesBackWithTheCursorAndTheTotal) {
-  // 073DROP1: line 1 OILLCLMUDBK (CLOUD), then MILK, TABLE, GARDEN, RIVER, BASKET, ...
+// CAT on line 1 and ODE on line 2 stand over empty squares, so a pass that leaves a letter
+// drops it. The computer's words: CA (short) and ODD (one D on line 2): typed, both are
+// refused; F8 gives CA, only F7 gives ODD.
+std::string RefusedWordsRecord() { return MakeRecord07({"CAT", "\xB0\xB0\xB0ODE"}, {"CA", "ODD"}); }
+
+TEST(DropLinesSaves, EveryLineComesBackPassedOrOpenAsPlayedWithTheCursorAndTheTotal) {
+  // 073DROP1: line 1 OILLCLMUDBK (CLOUD), then MILK, TABLE, GARDEN, RIVER, BASKET, HOUSE,
+  // WINDOW (line 8 holds one W once HOWE is passed), ...
   const std::string sample = playra_test::SampleRecord("073DROP1.PUZ");
   const std::string given = GivenWordsRecord();
+  const std::string refused = RefusedWordsRecord();
   const struct {
     const char* what;
     const std::string& record;
     const char* keys;
-    int line;  // the cursor line when saved
+    int line;                      // the cursor line when saved
+    const char* sameAs = nullptr;  // keys whose save it must be
   } cases[] = {
       {"F9 on line 1", sample, "F9", 2},
       {"F9 before a given word", sample, "F9 F8", 3},
@@ -85,11 +94,22 @@ TEST(DropLinesSaves, EveryPassedLineComesBackWithTheCursorAndTheTotal) {
       {"a given word holding a blank", given, "F8 F8", 3},
       {"F7's words, one needing a letter its line lacks", given, "F9 F9 F9 F7", 4},
       {"F7's words, then F9", given, "F9 F9 F9 F7 F9", 5},
+      {"F8 that cannot place its word, the keys ending in its box", given, "F9 F9 F8", 3, "F9 F9"},
+      // A word that play refused stays on its line for editing, its row as it was.
+      {"the computer's word refused: a letter used twice", sample,
+       "F8 F8 F8 F8 F8 F8 h o w e Enter w i n d o w Enter Space", 8},
+      {"the computer's word typed and not entered", sample,
+       "F8 F8 F8 F8 F8 F8 h o w e Enter w i n d o w", 8},
+      {"the computer's word refused: too short", refused, "c a Enter Space", 1},
+      {"the computer's word refused: a letter its line lacks", refused, "c a t Enter o d d Enter", 2},
+      {"the short computer's word given", refused, "F8", 2},
+      {"F7's words, the last needing a letter its line lacks", refused, "F9 F9 F7", 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const Seen played = Played(c.record, c.keys);
     ASSERT_EQ(played.line, c.line);
+    if (c.sameAs != nullptr) EXPECT_EQ(played.save, Played(c.record, c.sameAs).save);
     const Seen restored = Restored(c.record, played.save);
     if (std::string(c.keys).ends_with("t a b l e")) {
       // A word typed on the current line comes back as a passed line.

@@ -1,0 +1,30 @@
+#include "keyboard_focus.h"
+
+#include <X11/keysym.h>
+
+#include <thread>
+
+namespace window_test {
+
+std::optional<Window> WaitForKeyboard(VirtualDisplay& x, Probe& probe, const std::string& title,
+                                      std::chrono::milliseconds timeout) {
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  const auto w = x.WaitForWindow(title, timeout);
+  if (!w) return std::nullopt;
+  XSetInputFocus(x.dpy(), None, RevertToNone, CurrentTime);
+  XSync(x.dpy(), False);
+  x.Key(XK_Shift_L, true);
+  XSetInputFocus(x.dpy(), *w, RevertToPointerRoot, CurrentTime);
+  XSync(x.dpy(), False);
+  bool taken = false;
+  while (!taken && std::chrono::steady_clock::now() < until) {
+    x.Type(*w, XK_Tab);
+    taken = probe.WaitForOutput("key=-15\n", std::chrono::milliseconds(100));
+  }
+  x.Key(XK_Shift_L, false);
+  std::this_thread::sleep_for(std::chrono::milliseconds(3));  // a Shift typed next is no repeat
+  if (!taken) return std::nullopt;
+  return w;
+}
+
+}  // namespace window_test
