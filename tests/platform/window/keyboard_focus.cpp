@@ -2,8 +2,6 @@
 
 #include <X11/keysym.h>
 
-#include <thread>
-
 namespace window_test {
 
 std::optional<Window> WaitForKeyboard(VirtualDisplay& x, Probe& probe, const std::string& title,
@@ -13,7 +11,7 @@ std::optional<Window> WaitForKeyboard(VirtualDisplay& x, Probe& probe, const std
   if (!w) return std::nullopt;
   XSetInputFocus(x.dpy(), None, RevertToNone, CurrentTime);
   XSync(x.dpy(), False);
-  x.Key(XK_Shift_L, true);
+  x.Press(XK_Shift_L, true);
   XSetInputFocus(x.dpy(), *w, RevertToPointerRoot, CurrentTime);
   XSync(x.dpy(), False);
   bool taken = false;
@@ -21,8 +19,7 @@ std::optional<Window> WaitForKeyboard(VirtualDisplay& x, Probe& probe, const std
     x.Type(*w, XK_Tab);
     taken = probe.WaitForOutput("key=-15\n", std::chrono::milliseconds(100));
   }
-  x.Key(XK_Shift_L, false);
-  std::this_thread::sleep_for(std::chrono::milliseconds(3));  // a Shift typed next is no repeat
+  x.Press(XK_Shift_L, false);
   if (!taken) return std::nullopt;
   return w;
 }

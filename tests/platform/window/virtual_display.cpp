@@ -208,21 +208,22 @@ void VirtualDisplay::Key(unsigned long keysym, bool down) {
   XSync(dpy_, False);
 }
 
+void VirtualDisplay::Press(unsigned long keysym, bool down) {
+  Key(keysym, down);
+  // A release and a press of one key at the same server time read as auto-repeat.
+  std::this_thread::sleep_for(std::chrono::milliseconds(3));
+}
+
 std::chrono::steady_clock::time_point VirtualDisplay::Type(Window w, unsigned long keysym,
                                                           std::initializer_list<unsigned long> held) {
   (void)w;
   // Each event on its own, as fingers do: modifiers are down before the key goes down.
-  auto send = [this](unsigned long sym, bool down) {
-    Key(sym, down);
-    // A release and a press of one key at the same server time read as auto-repeat.
-    std::this_thread::sleep_for(std::chrono::milliseconds(3));
-  };
-  for (unsigned long m : held) send(m, true);
+  for (unsigned long m : held) Press(m, true);
   Key(keysym, true);
   const auto pressed = std::chrono::steady_clock::now();
   std::this_thread::sleep_for(std::chrono::milliseconds(3));
-  send(keysym, false);
-  for (unsigned long m : held) send(m, false);
+  Press(keysym, false);
+  for (unsigned long m : held) Press(m, false);
   return pressed;
 }
 
@@ -234,8 +235,7 @@ std::optional<double> VirtualDisplay::KeyToPixel(Window w, unsigned long keysym,
   Key(keysym, true);
   const bool seen = WaitForPixel(w, x, y, rgb, timeout, std::chrono::microseconds(100));
   const auto end = std::chrono::steady_clock::now();
-  Key(keysym, false);
-  std::this_thread::sleep_for(std::chrono::milliseconds(3));  // the next press is not a repeat
+  Press(keysym, false);
   if (!seen) return std::nullopt;
   return std::chrono::duration<double, std::milli>(end - start).count();
 }

@@ -42,8 +42,9 @@ class VirtualDisplay {
   // Returns when the key went down.
   std::chrono::steady_clock::time_point Type(Window w, unsigned long keysym,
                                              std::initializer_list<unsigned long> held = {});
-  // Presses or releases the key of an X keysym, the event alone.
-  void Key(unsigned long keysym, bool down);
+  // Presses or releases the key of an X keysym, then leaves the server's clock time to move on,
+  // so that the next event of the same key is not read as auto-repeat.
+  void Press(unsigned long keysym, bool down);
   std::uint32_t PixelAt(Window w, int x, int y);  // 0xRRGGBB
   // Waits until the pixel shows `rgb`, reading it back `every` so long; false after the timeout.
   bool WaitForPixel(Window w, int x, int y, std::uint32_t rgb, std::chrono::milliseconds timeout,
@@ -54,6 +55,7 @@ class VirtualDisplay {
                                    std::chrono::milliseconds timeout);
 
  private:
+  void Key(unsigned long keysym, bool down);  // the event alone
   bool RootHas(const char* property);  // the root window holds the property
   pid_t pid_ = -1;
   pid_t wmPid_ = -1;
