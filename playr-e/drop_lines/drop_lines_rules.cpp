@@ -77,6 +77,16 @@ void PassLine07(DropLines& game, int line, std::string_view word) {
   DropLeftoverLetters(game, line, matched);
 }
 
+bool CouldBeGiven07(const DropLines& game, int line) {
+  bool complete = true;
+  MatchWordLetters(game, line, Trimmed(Line(game.computerWords, line)), complete);
+  if (complete) return true;
+  for (int above = 1; above < line; ++above) {
+    if (Trimmed(Line(game.playerWords, above)) != Trimmed(Line(game.computerWords, above))) return false;
+  }
+  return true;
+}
+
 namespace {
 
 // Lines first to last of the grid as it stands are the saved grid's, a blank and 0xB0 alike an
@@ -97,15 +107,18 @@ bool GridIs(const DropLines& game, std::string_view grid) { return RowsAre(game,
 
 // A saved word the replay takes as the word its line was passed with. One that passes the
 // leave-line checks is (typed on the line being edited, it comes back passed). One that fails
-// them stood on a passed line only where F8, F7 or F6 gave it, so it must be the line's
-// computer's word and the save must show the line passed: a later line passed, or the line's
-// saved row as passing the word leaves it. Typed on the line being edited and refused, it
-// leaves the row as it was.
+// them stood on a passed line only where F8 or F7 gave it, so it must be the line's computer's
+// word and the save must show the line passed: a later line passed, or a give that could have
+// placed the word there (CouldBeGiven07) and the line's saved row as passing the word leaves
+// it. A word typed and refused left the row as it was, so it stays for editing unless its pass
+// would move no letter where a give could have placed it: that save is byte for byte the save
+// of the line given, and the line comes back passed.
 bool PassedWith(const DropLines& game, const SavedBoard07& saved, int line, int lastPassed,
                 const std::string& word) {
   if (CheckWord07(game, line, word) == WordFault::kNone) return true;
   if (word != Trimmed(Line(game.computerWords, line))) return false;
   if (line < lastPassed) return true;
+  if (!CouldBeGiven07(game, line)) return false;
   DropLines trial = game;
   PassLine07(trial, line, word);
   return RowsAre(trial, saved.grid, line, line);

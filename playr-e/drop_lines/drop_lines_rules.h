@@ -35,6 +35,11 @@ WordFault CheckWord07(const DropLines& game, int line, std::string_view word);
 // dropped: how a line is passed by an accepted word, a given word, or F9 (an empty word).
 void PassLine07(DropLines& game, int line, std::string_view word);
 
+// Whether a give could have left line L's computer's word on it: F8, when the line as it
+// stands holds each of the word's letters as often as the word uses them, or F7, which leaves
+// every line above holding its own computer's word.
+bool CouldBeGiven07(const DropLines& game, int line);
+
 // The score of a line passed without a word. A save writes it in that line's count place, as
 // a drop that moved no letter leaves nothing else to tell it by.
 inline constexpr int kDroppedLineScore07 = -5;
@@ -51,9 +56,11 @@ struct SavedBoard07 {
 // dropped, was passed. Each is replayed from line 1 down: an empty word as F9, a word that
 // passes the leave-line checks as typed (a word typed on the line being edited comes back as
 // a passed line), one that fails them but is the line's computer's word as given where the
-// save shows the line passed (a later line passed, or the line's saved row as the given word
-// leaves it; a word typed there and refused left the row as it was). The first other word
-// stops the replay there, kept for editing. When the replay stops on an empty line,
+// save shows the line passed: a later line passed, or a give that could have placed the word
+// there and the line's saved row as the given word leaves it. A word typed there and refused
+// left the row as it was; it comes back passed only where its pass would move no letter and
+// a give could have placed it, as that save is the save of the line given. The first other
+// word stops the replay there, kept for editing. When the replay stops on an empty line,
 // lines dropped after the last word come back from the saved grid: the fewest further drops
 // whose whole grid is the saved one, none when no number of drops gives it. Line 11 is never
 // passed: the game goes on.

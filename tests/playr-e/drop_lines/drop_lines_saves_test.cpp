@@ -66,12 +66,28 @@ std::string GivenWordsRecord() {
 // refused; F8 gives CA, only F7 gives ODD.
 std::string RefusedWordsRecord() { return MakeRecord07({"CAT", "\xB0\xB0\xB0ODE"}, {"CA", "ODD"}); }
 
+// CAT on line 1 stands over empty squares, ODE on line 2 has a block under its E. The
+// computer's words: ACT and ODD (one D on line 2), whose pass leaves only the E, which cannot
+// drop: so refused or given, ODD leaves line 2's row as it was. F8 cannot place ODD; F7 gives
+// it under ACT.
+std::string UnplaceableUnderAnotherWordRecord() {
+  return MakeRecord07({"CAT", "\xB0\xB0\xB0ODE", std::string(5, '\xB0') + B}, {"ACT", "ODD"});
+}
+
+// SEAT on line 1 over blocks, RAT on line 2 beside them over empty squares. The computer's
+// words: SEA and RATT (one T on line 2), whose pass uses every letter of line 2.
+std::string UnplaceableAfterADropRecord() {
+  return MakeRecord07({"SEAT", std::string(4, B) + "RAT"}, {"SEA", "RATT"});
+}
+
 TEST(DropLinesSaves, EveryLineComesBackPassedOrOpenAsPlayedWithTheCursorAndTheTotal) {
   // 073DROP1: line 1 OILLCLMUDBK (CLOUD), then MILK, TABLE, GARDEN, RIVER, BASKET, HOUSE,
   // WINDOW (line 8 holds one W once HOWE is passed), ...
   const std::string sample = playra_test::SampleRecord("073DROP1.PUZ");
   const std::string given = GivenWordsRecord();
   const std::string refused = RefusedWordsRecord();
+  const std::string underAnother = UnplaceableUnderAnotherWordRecord();
+  const std::string afterADrop = UnplaceableAfterADropRecord();
   const struct {
     const char* what;
     const std::string& record;
@@ -104,6 +120,19 @@ TEST(DropLinesSaves, EveryLineComesBackPassedOrOpenAsPlayedWithTheCursorAndTheTo
       {"the computer's word refused: a letter its line lacks", refused, "c a t Enter o d d Enter", 2},
       {"the short computer's word given", refused, "F8", 2},
       {"F7's words, the last needing a letter its line lacks", refused, "F9 F9 F7", 3},
+      // A computer's word that no give could have placed, its pass moving no letter: refused,
+      // it stays; given by F7, it comes back passed.
+      {"a word F8 cannot place refused under another word", underAnother,
+       "c a t Enter o d d Enter", 2},
+      {"a word F8 cannot place typed under another word", underAnother, "c a t Enter o d d", 2},
+      {"a word F8 cannot place refused under a dropped line", afterADrop,
+       "F9 r a t t Enter", 2},
+      {"a word F8 cannot place refused under a typed word", afterADrop,
+       "s a t Enter r a t t Enter", 2},
+      {"F7's words over a line left as it was", underAnother, "F9 F9 F7", 3},
+      {"F7's words over a line left as it was, then F9", underAnother, "F9 F9 F7 F9", 4},
+      {"F7's words taking every letter", afterADrop, "F9 F9 F7", 3},
+      {"F7's words taking every letter, then F9", afterADrop, "F9 F9 F7 F9", 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
