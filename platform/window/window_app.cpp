@@ -1,6 +1,6 @@
 #include "platform/window/window_app.h"
 
-#include <thread>
+#include <sys/socket.h>
 
 #include "platform/screen_take.h"
 
@@ -9,22 +9,36 @@ namespace platform {
 WindowApp::WindowApp(int socket, const VideoState& shared)
     : socket_(socket), shared_(shared), copy_(std::make_unique<VideoState>()) {}
 
+WindowApp::~WindowApp() { StopReader(); }
+
 void WindowApp::StartReader() {
   messageEvent_ = SDL_RegisterEvents(1);
-  const Uint32 type = messageEvent_;
-  const int fd = socket_;
   // Each message becomes one event; the end of the socket (the last program has ended)
   // an event without one.
-  std::thread([fd, type] {
+  reader_ = std::thread([this] {
     for (;;) {
-      auto msg = ReceiveWindowMessage(fd);
+      auto msg = ReceiveWindowMessage(socket_);
+      if (stopping_) return;
       SDL_Event e{};
-      e.type = type;
+      e.type = messageEvent_;
       e.user.data1 = msg ? new WindowMessage(*msg) : nullptr;
       SDL_PushEvent(&e);
       if (!msg) return;
     }
-  }).detach();
+  });
+}
+
+void WindowApp::StopReader() {
+  if (!reader_.joinable()) return;
+  stopping_ = true;
+  // Ends a wait for the next message; the programs find the socket closed, as they would
+  // once this program has ended.
+  ::shutdown(socket_, SHUT_RD);
+  reader_.join();
+  SDL_Event e;
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, messageEvent_, messageEvent_) > 0) {
+    delete static_cast<WindowMessage*>(e.user.data1);
+  }
 }
 
 void WindowApp::Reply(WindowMsg type, KeyEntry key) {
@@ -129,10 +143,15 @@ int WindowApp::Run() {
   StartReader();
   SDL_Event e;
   // Closing the window ends the window program; the program then finds the socket closed.
+  int status = 1;
   while (SDL_WaitEvent(&e)) {
-    if (!OnEvent(e)) return 0;
+    if (!OnEvent(e)) {
+      status = 0;
+      break;
+    }
   }
-  return 1;
+  StopReader();
+  return status;
 }
 
 }  // namespace platform

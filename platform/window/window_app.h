@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "platform/key_queue.h"
 #include "platform/window/sdl_keys.h"
@@ -17,11 +19,18 @@ namespace platform {
 class WindowApp {
  public:
   WindowApp(int socket, const VideoState& shared);
+  // The reader has ended before the window and the video go.
+  ~WindowApp();
+  WindowApp(const WindowApp&) = delete;
+  WindowApp& operator=(const WindowApp&) = delete;
   // Runs until the last program has ended or the window is closed; the exit status.
   int Run();
 
  private:
   void StartReader();
+  // Ends the reader and frees the messages it pushed that were never taken: after this no
+  // event is pushed, so none can wake a window that is going.
+  void StopReader();
   // False once the window program is to end.
   bool OnMessage(const WindowMessage& msg);
   bool OnEvent(const SDL_Event& e);
@@ -35,6 +44,8 @@ class WindowApp {
   SdlKeys sdlKeys_{keys_};
   WindowView view_;
   Uint32 messageEvent_ = 0;
+  std::thread reader_;
+  std::atomic<bool> stopping_{false};
   bool keyWanted_ = false;  // a program waits for a key
   bool holding_ = false;    // a fatal screen waits for a key
 };

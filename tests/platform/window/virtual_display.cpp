@@ -240,6 +240,18 @@ std::optional<double> VirtualDisplay::KeyToPixel(Window w, unsigned long keysym,
   return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
+void VirtualDisplay::Close(Window w) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = XInternAtom(dpy_, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy_, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(dpy_, w, False, NoEventMask, &e);
+  XSync(dpy_, False);
+}
+
 std::uint32_t VirtualDisplay::PixelAt(Window w, int x, int y) {
   XImage* img = XGetImage(dpy_, w, x, y, 1, 1, AllPlanes, ZPixmap);
   if (img == nullptr) return 0xFFFFFFFFu;

@@ -45,6 +45,8 @@ class VirtualDisplay {
   // Presses or releases the key of an X keysym, then leaves the server's clock time to move on,
   // so that the next event of the same key is not read as auto-repeat.
   void Press(unsigned long keysym, bool down);
+  // Asks the window to close, as a window manager's close button does.
+  void Close(Window w);
   std::uint32_t PixelAt(Window w, int x, int y);  // 0xRRGGBB
   // Waits until the pixel shows `rgb`, reading it back `every` so long; false after the timeout.
   bool WaitForPixel(Window w, int x, int y, std::uint32_t rgb, std::chrono::milliseconds timeout,

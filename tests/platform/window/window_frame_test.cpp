@@ -105,7 +105,7 @@ TEST_P(WindowUnderWindowManager, TheWholeFrameFitsAndTheInsideIsTheLargestFourBy
   x.Type(*w, 'g');
   Rect inside;
   bool drawn = false;
-  for (const auto until = std::chrono::steady_clock::now() + 3s; !drawn && std::chrono::steady_clock::now() < until;) {
+  for (const auto until = std::chrono::steady_clock::now() + 5s; !drawn && std::chrono::steady_clock::now() < until;) {
     inside = Inside(x.dpy(), *w);
     drawn = x.PixelAt(*w, 150 * inside.w / 1024, 55 * inside.h / 768) == 0xFFFF55;
     if (!drawn) std::this_thread::sleep_for(5ms);

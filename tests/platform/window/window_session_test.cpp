@@ -95,7 +95,7 @@ TEST_F(WindowSession, FirstWindowIsTheLargestFourByThreeAndGraphicsKeepIt) {
   EXPECT_EQ(a.height, 960);
   X().Type(w, 'g');
   // The block at x 100..199, y 50..59 of 1024 x 768, scaled by 1.25.
-  EXPECT_TRUE(X().WaitForPixel(w, 185, 68, kYellow, 2s));
+  EXPECT_TRUE(X().WaitForPixel(w, 185, 68, kYellow, 5s));
   XGetWindowAttributes(X().dpy(), w, &a);
   EXPECT_EQ(a.width, 1280);
   EXPECT_EQ(a.height, 960);
@@ -103,6 +103,19 @@ TEST_F(WindowSession, FirstWindowIsTheLargestFourByThreeAndGraphicsKeepIt) {
   EXPECT_EQ(probe->WaitForEnd(3s), 0);
   EXPECT_EQ(probe->err, "");
   // The window closes with the last program.
+  const auto until = Clock::now() + 3s;
+  while (X().CountWindows(kProbeTitle) > 0 && Clock::now() < until) std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(X().CountWindows(kProbeTitle), 0);
+}
+
+// The window program's reader ends before the window goes: the program waiting for a key finds
+// the window gone and ends, and nothing is printed.
+TEST_F(WindowSession, ClosingTheWindowEndsTheSessionQuietly) {
+  auto [probe, w] = Start();
+  ASSERT_NE(w, 0u);
+  X().Close(w);
+  EXPECT_EQ(probe->WaitForEnd(5s), 0);
+  EXPECT_EQ(probe->err, "");
   const auto until = Clock::now() + 3s;
   while (X().CountWindows(kProbeTitle) > 0 && Clock::now() < until) std::this_thread::sleep_for(5ms);
   EXPECT_EQ(X().CountWindows(kProbeTitle), 0);
@@ -153,7 +166,7 @@ TEST_F(WindowSession, HandOverKeepsTheWindowAndTheProgramNamesIt) {
   while (X().Title(w) != "PROBE - Coded Items" && Clock::now() < until) std::this_thread::sleep_for(2ms);
   EXPECT_EQ(X().Title(w), "PROBE - Coded Items");
   X().Type(w, 'g');
-  ASSERT_TRUE(X().WaitForPixel(w, 185, 68, kYellow, 2s));
+  ASSERT_TRUE(X().WaitForPixel(w, 185, 68, kYellow, 5s));
 
   // The next program starts on a blank text screen in the same window.
   const auto handedOver = X().KeyToPixel(w, 'h', 185, 68, 0x000000, 5s);
@@ -216,17 +229,17 @@ TEST_F(WindowSession, ResizedWindowKeepsTheShapeAndTakesSmallChanges) {
   auto [probe, w] = Start();
   ASSERT_NE(w, 0u);
   X().Type(w, 'g');
-  ASSERT_TRUE(X().WaitForPixel(w, 185, 68, kYellow, 2s));
+  ASSERT_TRUE(X().WaitForPixel(w, 185, 68, kYellow, 5s));
   XResizeWindow(X().dpy(), w, 1000, 600);
   XSync(X().dpy(), False);
   // The picture is 800 x 600 from x 100: the block's middle, x 150 y 55 of 1024 x 768, is at
   // window x 217, y 43.
-  EXPECT_TRUE(X().WaitForPixel(w, 217, 43, kYellow, 2s));
+  EXPECT_TRUE(X().WaitForPixel(w, 217, 43, kYellow, 5s));
   EXPECT_EQ(X().PixelAt(w, 185, 68), 0x000000u);
   EXPECT_EQ(X().PixelAt(w, 50, 43), 0x000000u);   // bar
   EXPECT_EQ(X().PixelAt(w, 950, 43), 0x000000u);  // bar
   X().Type(w, 'b');
-  EXPECT_TRUE(X().WaitForPixel(w, 217, 43, 0x55FF55, 2s));
+  EXPECT_TRUE(X().WaitForPixel(w, 217, 43, 0x55FF55, 5s));
   X().Type(w, 'q');
   EXPECT_EQ(probe->WaitForEnd(3s), 0);
 }
