@@ -18,7 +18,6 @@ void WindowApp::StartReader() {
   reader_ = std::thread([this] {
     for (;;) {
       auto msg = ReceiveWindowMessage(socket_);
-      if (stopping_) return;
       SDL_Event e{};
       e.type = messageEvent_;
       e.user.data1 = msg ? new WindowMessage(*msg) : nullptr;
@@ -30,9 +29,8 @@ void WindowApp::StartReader() {
 
 void WindowApp::StopReader() {
   if (!reader_.joinable()) return;
-  stopping_ = true;
-  // Ends a wait for the next message; the programs find the socket closed, as they would
-  // once this program has ended.
+  // Ends a wait for the next message (the reader pushes the end and returns); the programs
+  // find the socket closed, as they would once this program has ended.
   ::shutdown(socket_, SHUT_RD);
   reader_.join();
   SDL_Event e;

@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 
-#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -29,7 +28,8 @@ class WindowApp {
  private:
   void StartReader();
   // Ends the reader and frees the messages it pushed that were never taken: after this no
-  // event is pushed, so none can wake a window that is going.
+  // event is pushed, so none can wake a window that is going. Called once the event loop has
+  // ended: nothing waits for events then, so the reader's last pushes wake no window.
   void StopReader();
   // False once the window program is to end.
   bool OnMessage(const WindowMessage& msg);
@@ -45,7 +45,6 @@ class WindowApp {
   WindowView view_;
   Uint32 messageEvent_ = 0;
   std::thread reader_;
-  std::atomic<bool> stopping_{false};
   bool keyWanted_ = false;  // a program waits for a key
   bool holding_ = false;    // a fatal screen waits for a key
 };

@@ -66,12 +66,16 @@ class WindowSession : public testing::Test {
   }
   void TearDown() override {
     // The next test must not find this test's window still closing.
-    const auto until = Clock::now() + 3s;
-    while (display_->ok() && X().CountWindows(kProbeTitle) > 0 && Clock::now() < until) {
-      std::this_thread::sleep_for(5ms);
-    }
+    if (display_->ok()) WaitForNoWindow();
   }
   VirtualDisplay& X() { return *display_; }
+
+  // Waits (3 s at most) until no probe window is shown; the number still shown.
+  int WaitForNoWindow() {
+    const auto until = Clock::now() + 3s;
+    while (X().CountWindows(kProbeTitle) > 0 && Clock::now() < until) std::this_thread::sleep_for(5ms);
+    return X().CountWindows(kProbeTitle);
+  }
 
   // A probe with its window up and holding the keyboard (its first key wait has shown the
   // blank text screen, and it has read the keys that tell it has the keyboard).
@@ -103,9 +107,7 @@ TEST_F(WindowSession, FirstWindowIsTheLargestFourByThreeAndGraphicsKeepIt) {
   EXPECT_EQ(probe->WaitForEnd(3s), 0);
   EXPECT_EQ(probe->err, "");
   // The window closes with the last program.
-  const auto until = Clock::now() + 3s;
-  while (X().CountWindows(kProbeTitle) > 0 && Clock::now() < until) std::this_thread::sleep_for(5ms);
-  EXPECT_EQ(X().CountWindows(kProbeTitle), 0);
+  EXPECT_EQ(WaitForNoWindow(), 0);
 }
 
 // The window program's reader ends before the window goes: the program waiting for a key finds
@@ -116,9 +118,7 @@ TEST_F(WindowSession, ClosingTheWindowEndsTheSessionQuietly) {
   X().Close(w);
   EXPECT_EQ(probe->WaitForEnd(5s), 0);
   EXPECT_EQ(probe->err, "");
-  const auto until = Clock::now() + 3s;
-  while (X().CountWindows(kProbeTitle) > 0 && Clock::now() < until) std::this_thread::sleep_for(5ms);
-  EXPECT_EQ(X().CountWindows(kProbeTitle), 0);
+  EXPECT_EQ(WaitForNoWindow(), 0);
 }
 
 // The probe empties the buffer before each read and is busy for a tick after each key: keys
