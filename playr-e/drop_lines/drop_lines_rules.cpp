@@ -20,6 +20,12 @@ char SquareOf(const Lines07& rows, int line, int square) {
 
 int FirstSquareOf(int line) { return (line - 1) * kSquares07 + 1; }
 
+// Line L's word field is its computer's word field as F8 and F7 write it: all 11 characters,
+// the blanks around the word too.
+bool HoldsGivenWord07(const DropLines& game, int line) {
+  return Line(game.playerWords, line) == Line(game.computerWords, line);
+}
+
 }  // namespace
 
 std::string WordField07(std::string_view word) { return PadTo(word, kSquares07); }
@@ -78,50 +84,54 @@ void PassLine07(DropLines& game, int line, std::string_view word) {
 }
 
 bool CouldBeGiven07(const DropLines& game, int line) {
+  if (!HoldsGivenWord07(game, line)) return false;
   bool complete = true;
   MatchWordLetters(game, line, Trimmed(Line(game.computerWords, line)), complete);
   if (complete) return true;
   for (int above = 1; above < line; ++above) {
-    if (Trimmed(Line(game.playerWords, above)) != Trimmed(Line(game.computerWords, above))) return false;
+    if (!HoldsGivenWord07(game, above)) return false;
   }
   return true;
 }
 
 namespace {
 
-// Lines first to last of the grid as it stands are the saved grid's, a blank and 0xB0 alike an
-// empty square.
-bool RowsAre(const DropLines& game, std::string_view grid, int first, int last) {
+// Lines first to last of the grid as it stands are the saved grid's: byte for byte, or with
+// `emptyAlike` a blank and 0xB0 alike an empty square.
+bool RowsAre(const DropLines& game, std::string_view grid, int first, int last, bool emptyAlike) {
   for (int line = first; line <= last; ++line) {
     for (int square = 1; square <= kSquares07; ++square) {
       const std::size_t at = static_cast<std::size_t>(kSquares07 * (line - 1) + square - 1);
       const char saved = at < grid.size() ? grid[at] : ' ';
       const char here = SquareOf(game.workRows, line, square);
-      if (here != saved && !(EmptySquare07(here) && EmptySquare07(saved))) return false;
+      if (here == saved) continue;
+      if (!emptyAlike || !(EmptySquare07(here) && EmptySquare07(saved))) return false;
     }
   }
   return true;
 }
 
-bool GridIs(const DropLines& game, std::string_view grid) { return RowsAre(game, grid, 1, kLines07); }
+bool GridIs(const DropLines& game, std::string_view grid) {
+  return RowsAre(game, grid, 1, kLines07, true);
+}
 
 // A saved word the replay takes as the word its line was passed with. One that passes the
 // leave-line checks is (typed on the line being edited, it comes back passed). One that fails
-// them stood on a passed line only where F8 or F7 gave it, so it must be the line's computer's
-// word and the save must show the line passed: a later line passed, or a give that could have
-// placed the word there (CouldBeGiven07) and the line's saved row as passing the word leaves
-// it. A word typed and refused left the row as it was, so it stays for editing unless its pass
-// would move no letter where a give could have placed it: that save is byte for byte the save
-// of the line given, and the line comes back passed.
+// them stood on a passed line only where F8 or F7 gave it, so its field must be the computer's
+// word field as the give writes it, blanks and all, and the save must show the line passed:
+// a later line passed, or a give that could have placed the word there (CouldBeGiven07) and
+// the line and the line below saved byte for byte as the give's pass leaves them (a blank
+// square drops as a letter does, leaving a blank in the 0xB0 below). A word typed or refused
+// there left the rows as they were; it comes back passed only where that whole save is the
+// save of the line given: the same field, and a pass that changes no byte of the two rows.
 bool PassedWith(const DropLines& game, const SavedBoard07& saved, int line, int lastPassed,
                 const std::string& word) {
   if (CheckWord07(game, line, word) == WordFault::kNone) return true;
-  if (word != Trimmed(Line(game.computerWords, line))) return false;
-  if (line < lastPassed) return true;
+  if (line < lastPassed) return HoldsGivenWord07(game, line);
   if (!CouldBeGiven07(game, line)) return false;
   DropLines trial = game;
   PassLine07(trial, line, word);
-  return RowsAre(trial, saved.grid, line, line);
+  return RowsAre(trial, saved.grid, line, line + 1, false);
 }
 
 // Drops the fewest lines from line `from` on after which the grid is the saved one, none when

@@ -35,9 +35,10 @@ WordFault CheckWord07(const DropLines& game, int line, std::string_view word);
 // dropped: how a line is passed by an accepted word, a given word, or F9 (an empty word).
 void PassLine07(DropLines& game, int line, std::string_view word);
 
-// Whether a give could have left line L's computer's word on it: F8, when the line as it
-// stands holds each of the word's letters as often as the word uses them, or F7, which leaves
-// every line above holding its own computer's word.
+// Whether a give could have left line L's word on it: the word field is the line's computer's
+// word field as F8 and F7 write it (all 11 characters, the blanks around the word too), and F8
+// could place it (the line as it stands holds each of the word's letters as often as the word
+// uses them) or F7 could, which leaves every line above holding its own computer's word field.
 bool CouldBeGiven07(const DropLines& game, int line);
 
 // The score of a line passed without a word. A save writes it in that line's count place, as
@@ -55,12 +56,14 @@ struct SavedBoard07 {
 // the current line, so every line above the last that holds a word, or whose count marks it
 // dropped, was passed. Each is replayed from line 1 down: an empty word as F9, a word that
 // passes the leave-line checks as typed (a word typed on the line being edited comes back as
-// a passed line), one that fails them but is the line's computer's word as given where the
-// save shows the line passed: a later line passed, or a give that could have placed the word
-// there and the line's saved row as the given word leaves it. A word typed there and refused
-// left the row as it was; it comes back passed only where its pass would move no letter and
-// a give could have placed it, as that save is the save of the line given. The first other
-// word stops the replay there, kept for editing. When the replay stops on an empty line,
+// a passed line), one that fails them as given where its field is the computer's word field
+// as F8 and F7 write it and the save shows the line passed: a later line passed, or a give
+// that could have placed the word there and the line and the line below saved byte for byte
+// as the given word's pass leaves them. A word typed there, entered and refused or not yet
+// entered, left the rows as they were; it comes back passed only where its save is byte for
+// byte the save of the line given (the same field, and a pass that changes no square of
+// either row). The first other word
+// stops the replay there, kept for editing. When the replay stops on an empty line,
 // lines dropped after the last word come back from the saved grid: the fewest further drops
 // whose whole grid is the saved one, none when no number of drops gives it. Line 11 is never
 // passed: the game goes on.

@@ -12,11 +12,11 @@ namespace {
 // A save gives back what the player saw: the words and counts, the cursor line and the whole
 // grid. A word typed on the cursor line that passes the checks of leaving a line comes back as
 // a passed line: then the read-back is the game as it stands once that word is entered. So
-// does the line's computer's word where passing it moves no letter and a give could have
-// placed it: the save of a line given by F8 or F7 and of the same line moved back up to, or
-// of the word typed there and refused, are one save. Play never leaves a word below the
-// cursor line; only a forged save's words stand there, and the next start reads the empty
-// lines above them as dropped.
+// does a word a give could have placed, its field the computer's word field as F8 and F7 write
+// it, where passing it changes no square of the grid: the save of a line given by F8 or F7
+// and of the same line moved back up to, or of the same field typed there, are one save byte
+// for byte. Play never leaves a word below the cursor line; only a forged save's words stand
+// there, and the next start reads the empty lines above them as dropped.
 std::string SameGame07(const shell::Engine& played, const shell::Engine& readBack) {
   const playre::DropLines& was = playre::DropLinesGame(played);
   const playre::DropLines& is = playre::DropLinesGame(readBack);
@@ -30,8 +30,7 @@ std::string SameGame07(const shell::Engine& played, const shell::Engine& readBac
     const std::string word = playre::Trimmed(was.playerWords[k]);
     playre::PassLine07(expected, line, word);
     const bool entered = playre::CheckWord07(was, line, word) == playre::WordFault::kNone;
-    const bool untold = word == playre::Trimmed(was.computerWords[k]) &&
-                        expected.workRows == was.workRows && playre::CouldBeGiven07(was, line);
+    const bool untold = playre::CouldBeGiven07(was, line) && expected.workRows == was.workRows;
     if (is.CurrentLine() != line + 1 || !(entered || untold)) return "the cursor line";
     expected.position = is.position;
   }

@@ -80,6 +80,27 @@ std::string UnplaceableAfterADropRecord() {
   return MakeRecord07({"SEAT", std::string(4, B) + "RAT"}, {"SEA", "RATT"});
 }
 
+// ODE on line 1 over blocks, so no pass moves a letter. The computer's word ODD (one D): F8
+// cannot place it, F7 gives it.
+std::string UnplaceableOnLineOneRecord() {
+  return MakeRecord07({"ODE" + std::string(8, B), std::string(3, B)}, {"ODD"});
+}
+
+// CAT and ODE over blocks, the rest of both lines blocks, so no pass moves a letter. The
+// computer's words: " CAT", which F7 writes with its blank, and ODD (one D on line 2), which
+// only F7 gives.
+std::string BlankLedWordRecord() {
+  return MakeRecord07({"CAT" + std::string(8, B), "ODE" + std::string(8, B), std::string(3, B)},
+                      {" CAT", "ODD"});
+}
+
+// SAT and eight blank squares on line 1, over two empty squares, a block (under the T) and
+// eight more: a pass of the computer's word SA moves no letter, but each blank square drops
+// as a letter does and leaves a blank in the 0xB0 below.
+std::string BlanksOverEmptySquaresRecord() {
+  return MakeRecord07({"SAT", std::string(2, '\xB0') + B + std::string(8, '\xB0')}, {"SA"});
+}
+
 TEST(DropLinesSaves, EveryLineComesBackPassedOrOpenAsPlayedWithTheCursorAndTheTotal) {
   // 073DROP1: line 1 OILLCLMUDBK (CLOUD), then MILK, TABLE, GARDEN, RIVER, BASKET, HOUSE,
   // WINDOW (line 8 holds one W once HOWE is passed), ...
@@ -88,12 +109,15 @@ TEST(DropLinesSaves, EveryLineComesBackPassedOrOpenAsPlayedWithTheCursorAndTheTo
   const std::string refused = RefusedWordsRecord();
   const std::string underAnother = UnplaceableUnderAnotherWordRecord();
   const std::string afterADrop = UnplaceableAfterADropRecord();
+  const std::string lineOne = UnplaceableOnLineOneRecord();
+  const std::string blankLed = BlankLedWordRecord();
+  const std::string blanks = BlanksOverEmptySquaresRecord();
   const struct {
     const char* what;
     const std::string& record;
     const char* keys;
     int line;                      // the cursor line when saved
-    const char* sameAs = nullptr;  // keys whose save it must be
+    const char* sameAs = nullptr;  // keys whose save it must be; it comes back as their game
   } cases[] = {
       {"F9 on line 1", sample, "F9", 2},
       {"F9 before a given word", sample, "F9 F8", 3},
@@ -133,12 +157,30 @@ TEST(DropLinesSaves, EveryLineComesBackPassedOrOpenAsPlayedWithTheCursorAndTheTo
       {"F7's words over a line left as it was, then F9", underAnother, "F9 F9 F7 F9", 4},
       {"F7's words taking every letter", afterADrop, "F9 F9 F7", 3},
       {"F7's words taking every letter, then F9", afterADrop, "F9 F9 F7 F9", 4},
+      // A refused computer's word comes back passed only where its save is the give's byte
+      // for byte: the word field as the give writes it, the lines above as F7 writes them, and
+      // the rows as the give's pass leaves them, a blank told from 0xB0.
+      {"a word F8 cannot place typed off column one", underAnother, "a c t Enter Space o d d", 2},
+      {"a word F8 cannot place typed after a Right", underAnother, "a c t Enter Right o d d", 2},
+      {"a word F8 cannot place typed off column one on line 1", lineOne, "Space o d d", 1},
+      {"the short word F8 gives typed off column one", given, "Space c a", 1},
+      {"a word F8 cannot place typed from column one: the save F7 leaves", underAnother,
+       "a c t Enter o d d", 2, "F9 F9 F7"},
+      {"a word F8 cannot place refused, closed up to column one: the save F7 leaves",
+       underAnother, "a c t Enter o d d Enter", 2, "F9 F9 F7"},
+      {"the short word F8 gives typed from column one: the save F8 leaves", given, "c a", 1, "F8"},
+      {"a word F8 cannot place refused under the computer's word without its blank", blankLed,
+       "c a t Enter o d d Enter Enter", 2},
+      {"F7's words, the first led by a blank", blankLed, "F9 F9 F7", 3},
+      {"the short word refused where F8's pass blanks empty squares", blanks, "s a Enter Enter", 1},
+      {"the short word given where its pass blanks empty squares", blanks, "F8", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const Seen played = Played(c.record, c.keys);
     ASSERT_EQ(played.line, c.line);
-    if (c.sameAs != nullptr) EXPECT_EQ(played.save, Played(c.record, c.sameAs).save);
+    const Seen expected = c.sameAs != nullptr ? Played(c.record, c.sameAs) : played;
+    EXPECT_EQ(played.save, expected.save);
     const Seen restored = Restored(c.record, played.save);
     if (std::string(c.keys).ends_with("t a b l e")) {
       // A word typed on the current line comes back as a passed line.
@@ -148,8 +190,8 @@ TEST(DropLinesSaves, EveryLineComesBackPassedOrOpenAsPlayedWithTheCursorAndTheTo
       continue;
     }
     EXPECT_EQ(restored.save, played.save);
-    EXPECT_EQ(restored.line, played.line);
-    EXPECT_EQ(restored.total, played.total);
+    EXPECT_EQ(restored.line, expected.line);
+    EXPECT_EQ(restored.total, expected.total);
   }
 }
 
