@@ -1,43 +1,12 @@
 #include "platform/window/window_app.h"
 
-#include <sys/socket.h>
-
 #include "platform/screen_take.h"
+#include "platform/window/display_wait.h"
 
 namespace platform {
 
 WindowApp::WindowApp(int socket, const VideoState& shared)
     : socket_(socket), shared_(shared), copy_(std::make_unique<VideoState>()) {}
-
-WindowApp::~WindowApp() { StopReader(); }
-
-void WindowApp::StartReader() {
-  messageEvent_ = SDL_RegisterEvents(1);
-  // Each message becomes one event; the end of the socket (the last program has ended)
-  // an event without one.
-  reader_ = std::thread([this] {
-    for (;;) {
-      auto msg = ReceiveWindowMessage(socket_);
-      SDL_Event e{};
-      e.type = messageEvent_;
-      e.user.data1 = msg ? new WindowMessage(*msg) : nullptr;
-      SDL_PushEvent(&e);
-      if (!msg) return;
-    }
-  });
-}
-
-void WindowApp::StopReader() {
-  if (!reader_.joinable()) return;
-  // Ends a wait for the next message (the reader pushes the end and returns); the programs
-  // find the socket closed, as they would once this program has ended.
-  ::shutdown(socket_, SHUT_RD);
-  reader_.join();
-  SDL_Event e;
-  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, messageEvent_, messageEvent_) > 0) {
-    delete static_cast<WindowMessage*>(e.user.data1);
-  }
-}
 
 void WindowApp::Reply(WindowMsg type, KeyEntry key) {
   WindowMessage msg;
@@ -93,11 +62,6 @@ bool WindowApp::OnMessage(const WindowMessage& msg) {
 }
 
 bool WindowApp::OnEvent(const SDL_Event& e) {
-  if (e.type == messageEvent_) {
-    std::unique_ptr<WindowMessage> msg(static_cast<WindowMessage*>(e.user.data1));
-    if (!msg) return false;  // the last program has ended
-    return OnMessage(*msg);
-  }
   switch (e.type) {
     case SDL_QUIT:
       return false;
@@ -130,6 +94,14 @@ bool WindowApp::OnEvent(const SDL_Event& e) {
   }
 }
 
+bool WindowApp::TakeEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (!OnEvent(e)) return false;
+  }
+  return true;
+}
+
 int WindowApp::Run() {
   if (!view_.Open()) {
     // The answer to the program's hello; read first, so that closing leaves nothing unread
@@ -138,18 +110,17 @@ int WindowApp::Run() {
     Reply(WindowMsg::kNoDisplay);
     return 1;
   }
-  StartReader();
-  SDL_Event e;
-  // Closing the window ends the window program; the program then finds the socket closed.
-  int status = 1;
-  while (SDL_WaitEvent(&e)) {
-    if (!OnEvent(e)) {
-      status = 0;
-      break;
-    }
+  DisplayWait wait(view_.Window());
+  // One message at a time, with the window system's events taken before each: keys typed
+  // while a program sends frames as fast as it can still reach it in turn. Closing the window
+  // ends the window program; the programs then find the socket closed.
+  while (TakeEvents()) {
+    if (!wait.Wait(socket_)) continue;
+    const auto msg = ReceiveWindowMessage(socket_);
+    if (!msg) break;  // the last program has ended
+    if (!OnMessage(*msg)) break;
   }
-  StopReader();
-  return status;
+  return 0;
 }
 
 }  // namespace platform

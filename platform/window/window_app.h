@@ -1,12 +1,11 @@
 // The window program's work: answer the programs over the socket, keep every key press in
-// order, and sleep in the window system's event wait in between (a reader thread turns the
-// programs' messages into events, so there is one wait and no polling).
+// order, and sleep in between in one wait for both the window system and the socket, all on
+// one thread.
 #pragma once
 
 #include <SDL.h>
 
 #include <memory>
-#include <thread>
 
 #include "platform/key_queue.h"
 #include "platform/window/sdl_keys.h"
@@ -18,19 +17,14 @@ namespace platform {
 class WindowApp {
  public:
   WindowApp(int socket, const VideoState& shared);
-  // The reader has ended before the window and the video go.
-  ~WindowApp();
   WindowApp(const WindowApp&) = delete;
   WindowApp& operator=(const WindowApp&) = delete;
   // Runs until the last program has ended or the window is closed; the exit status.
   int Run();
 
  private:
-  void StartReader();
-  // Ends the reader and frees the messages it pushed that were never taken: after this no
-  // event is pushed, so none can wake a window that is going. Called once the event loop has
-  // ended: nothing waits for events then, so the reader's last pushes wake no window.
-  void StopReader();
+  // Takes every event SDL holds; false once the window program is to end.
+  bool TakeEvents();
   // False once the window program is to end.
   bool OnMessage(const WindowMessage& msg);
   bool OnEvent(const SDL_Event& e);
@@ -43,8 +37,6 @@ class WindowApp {
   KeyQueue keys_;
   SdlKeys sdlKeys_{keys_};
   WindowView view_;
-  Uint32 messageEvent_ = 0;
-  std::thread reader_;
   bool keyWanted_ = false;  // a program waits for a key
   bool holding_ = false;    // a fatal screen waits for a key
 };

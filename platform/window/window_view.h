@@ -30,6 +30,7 @@ class WindowView {
 
   // Starts the display and makes the (still hidden) window; false when there is no display.
   bool Open();
+  SDL_Window* Window() const { return window_; }
   void SetTitle(std::string_view cp437);
   // A new screen, taken in by TakeScreen, which told the pixel rows that changed since the
   // last: shown at once (the window appears with the first one).

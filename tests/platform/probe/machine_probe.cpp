@@ -10,7 +10,8 @@
 //   b  turns the graphics block from colour 12 to 10 and back (a small change)
 //   x  turns the cell at row 2, column 6 from green to red and back (a small change in text mode)
 // With the tail "busy" it empties the buffer before every read and is busy for a tick after
-// every key, as the puzzle programs are while they draw.
+// every key, as the puzzle programs are while they draw. With the tail "spin" it shows the
+// graphics block and then changes it and asks for a key as fast as it can, until q is read.
 #include <unistd.h>
 
 #include <cstdio>
@@ -48,6 +49,18 @@ int main(int argc, char** argv) {
       std::to_string(d.year) + "-" + TwoDigits(d.month) + "-" + TwoDigits(d.day) + " weekday=" +
       std::to_string(d.weekday));
   const bool busy = m.CommandTail() == "busy";
+  if (m.CommandTail() == "spin") {
+    m.SetVideoMode(platform::kModeSvga16);
+    m.SetPaletteRegister(12, 0x3E);
+    for (std::uint8_t colour = 12;; colour ^= 12 ^ 10) {
+      for (int y = 50; y < 60; ++y) {
+        for (int x = 100; x < 200; ++x) m.Pixels()[y * platform::kScreenWidth + x] = colour;
+      }
+      const auto k = m.KbdPeek();  // the frame goes out first, then the poll
+      if (k && k->ch == 'q') m.Exit(0);
+      if (k) m.KbdRead();
+    }
+  }
   bool green = false;
   for (int presses = 0; presses < 1000; ++presses) {
     if (busy) m.KbdFlush();

@@ -8,10 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 #include <vector>
+
+#include "event_wait.h"
 
 namespace window_test {
 
@@ -47,7 +50,7 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
   // Xvfb writes its display number once it takes connections.
   std::string number;
   pollfd p{ready[0], POLLIN, 0};
-  while (poll(&p, 1, 10000) > 0) {
+  while (poll(&p, 1, static_cast<int>(std::chrono::milliseconds(kStartWait).count())) > 0) {
     char c;
     if (read(ready[0], &c, 1) != 1 || c == '\n') break;
     number.push_back(c);
@@ -69,6 +72,19 @@ VirtualDisplay::~VirtualDisplay() {
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
   }
+}
+
+bool VirtualDisplay::Installed(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path != nullptr ? path : "";
+  for (std::size_t begin = 0; begin <= dirs.size();) {
+    std::size_t end = dirs.find(':', begin);
+    if (end == std::string::npos) end = dirs.size();
+    const std::string dir = dirs.substr(begin, end - begin);
+    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+    begin = end + 1;
+  }
+  return false;
 }
 
 namespace {
@@ -128,7 +144,7 @@ bool VirtualDisplay::StartWindowManager(const std::string& name) {
   if (wmPid_ < 0) return false;
   // A window manager is one that has taken the redirection of the root's children; jwm has
   // ended its start-up once it tells the area its panel leaves (twm tells nothing).
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto until = std::chrono::steady_clock::now() + kStartWait;
   do {
     XWindowAttributes a{};
     if (XGetWindowAttributes(dpy_, DefaultRootWindow(dpy_), &a) && (a.all_event_masks & SubstructureRedirectMask) &&

@@ -14,7 +14,8 @@ namespace window_test {
 
 class VirtualDisplay {
  public:
-  // Starts Xvfb with one screen of width x height; ok() is false when it cannot start.
+  // Starts Xvfb with one screen of width x height, waiting as long as it takes to start (see
+  // kStartWait); ok() is false when it has not started.
   explicit VirtualDisplay(int width = 1280, int height = 1024);
   ~VirtualDisplay();
   VirtualDisplay(const VirtualDisplay&) = delete;
@@ -22,9 +23,13 @@ class VirtualDisplay {
 
   bool ok() const { return dpy_ != nullptr; }
 
+  // The program is on PATH: Xvfb, or a window manager.
+  static bool Installed(const std::string& program);
+
   // Starts a window manager on the display, "jwm" (which tells its frames and the area left
   // beside its panel) or "twm" (which tells neither), with a small configuration of the
-  // test's: title bars on every window, no placing by hand. True once it manages the screen.
+  // test's: title bars on every window, no placing by hand. True once it manages the screen
+  // (waited for as long as Xvfb is).
   bool StartWindowManager(const std::string& name);
   const std::string& name() const { return name_; }  // ":N"
   Display* dpy() const { return dpy_; }

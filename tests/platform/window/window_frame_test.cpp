@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "event_wait.h"
 #include "keyboard_focus.h"
 #include "probe_process.h"
 #include "virtual_display.h"
@@ -21,6 +22,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using window_test::kEventWait;
 using window_test::Probe;
 using window_test::VirtualDisplay;
 
@@ -93,19 +95,23 @@ class WindowUnderWindowManager : public testing::TestWithParam<FrameCase> {};
 
 TEST_P(WindowUnderWindowManager, TheWholeFrameFitsAndTheInsideIsTheLargestFourByThree) {
   const FrameCase c = GetParam();
+  for (const std::string program : {"Xvfb", c.manager}) {
+    if (!VirtualDisplay::Installed(program)) GTEST_SKIP() << program << " is not installed (scripts/setup.sh installs it)";
+  }
   VirtualDisplay x(c.width, c.height);
-  if (!x.ok()) GTEST_SKIP() << "Xvfb cannot start here";
-  ASSERT_TRUE(x.StartWindowManager(c.manager)) << c.manager << " does not start (scripts/setup.sh installs it)";
+  ASSERT_TRUE(x.ok()) << "Xvfb does not start";
+  ASSERT_TRUE(x.StartWindowManager(c.manager)) << c.manager << " does not start";
   Probe probe(x.name(), "");
-  const auto w = window_test::WaitForKeyboard(x, probe, "machine_probe", 10s);
+  const auto w = window_test::WaitForKeyboard(x, probe, "machine_probe", kEventWait);
   ASSERT_TRUE(w.has_value());
+  probe.FindWindowProgram();
 
   // Graphics mode's block (x 100..199, y 50..59 of 1024 x 768) where the window's size puts it:
   // the program has drawn at the size the window has settled on.
   x.Type(*w, 'g');
   Rect inside;
   bool drawn = false;
-  for (const auto until = std::chrono::steady_clock::now() + 5s; !drawn && std::chrono::steady_clock::now() < until;) {
+  for (const auto until = std::chrono::steady_clock::now() + kEventWait; !drawn && std::chrono::steady_clock::now() < until;) {
     inside = Inside(x.dpy(), *w);
     drawn = x.PixelAt(*w, 150 * inside.w / 1024, 55 * inside.h / 768) == 0xFFFF55;
     if (!drawn) std::this_thread::sleep_for(5ms);
@@ -116,7 +122,7 @@ TEST_P(WindowUnderWindowManager, TheWholeFrameFitsAndTheInsideIsTheLargestFourBy
   const Rect screen{0, 0, c.width, c.height};
   const Rect usable = WorkArea(x.dpy()).value_or(screen);
   Rect frame = Outer(x.dpy(), *w);
-  for (const auto until = std::chrono::steady_clock::now() + 5s;
+  for (const auto until = std::chrono::steady_clock::now() + kEventWait;
        !(Within(frame, screen) && Within(frame, usable)) && std::chrono::steady_clock::now() < until;
        frame = Outer(x.dpy(), *w)) {
     std::this_thread::sleep_for(5ms);
@@ -145,7 +151,9 @@ TEST_P(WindowUnderWindowManager, TheWholeFrameFitsAndTheInsideIsTheLargestFourBy
   EXPECT_EQ(x.Title(*w), "machine_probe");
 
   x.Type(*w, 'q');
-  EXPECT_EQ(probe.WaitForEnd(3s), 0);
+  EXPECT_EQ(probe.WaitForEnd(kEventWait), 0);
+  EXPECT_EQ(probe.WaitForWindowProgramEnd(kEventWait), 0);
+  EXPECT_EQ(probe.err, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowUnderWindowManager,

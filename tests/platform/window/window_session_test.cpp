@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "event_wait.h"
 #include "keyboard_focus.h"
 #include "probe_process.h"
 #include "virtual_display.h"
@@ -29,30 +30,12 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using window_test::kEventWait;
 using window_test::Probe;
 using window_test::VirtualDisplay;
 
 constexpr const char* kProbeTitle = "machine_probe";
 constexpr std::uint32_t kYellow = 0xFFFF55;  // what the probe's block shows
-
-// The process started by `parent` (the window program is the probe's child).
-pid_t ChildOf(pid_t parent) {
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    const std::string name = entry.path().filename();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream stat(entry.path() / "stat");
-    std::string line;
-    std::getline(stat, line);
-    const std::size_t close = line.rfind(')');
-    if (close == std::string::npos) continue;
-    std::istringstream rest(line.substr(close + 2));
-    std::string state;
-    pid_t ppid = 0;
-    rest >> state >> ppid;
-    if (ppid == parent) return static_cast<pid_t>(std::stol(name));
-  }
-  return 0;
-}
 
 class WindowSession : public testing::Test {
  protected:
@@ -62,30 +45,55 @@ class WindowSession : public testing::Test {
     display_ = nullptr;
   }
   void SetUp() override {
-    if (!display_->ok()) GTEST_SKIP() << "Xvfb cannot start here";
+    if (!VirtualDisplay::Installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
+    ASSERT_TRUE(display_->ok()) << "Xvfb does not start";
   }
   void TearDown() override {
+    if (probe_) EndSession(*probe_, window_);
+    probe_.reset();
     // The next test must not find this test's window still closing.
-    if (display_->ok()) WaitForNoWindow();
+    if (display_->ok()) {
+      EXPECT_EQ(WaitForNoWindow(), 0);
+    }
   }
   VirtualDisplay& X() { return *display_; }
 
-  // Waits (3 s at most) until no probe window is shown; the number still shown.
+  // Waits until no probe window is shown; the number still shown.
   int WaitForNoWindow() {
-    const auto until = Clock::now() + 3s;
+    const auto until = Clock::now() + kEventWait;
     while (X().CountWindows(kProbeTitle) > 0 && Clock::now() < until) std::this_thread::sleep_for(5ms);
     return X().CountWindows(kProbeTitle);
   }
 
+  // Ends a session by closing its window if its program still runs, and checks how it ended:
+  // the program with `expectedStatus_` (0 when it was still running), the window program with
+  // 0, and nothing on standard error but `expectedErr_`.
+  void EndSession(Probe& probe, Window w) {
+    if (!probe.ended()) {
+      if (w != 0) X().Close(w);
+      EXPECT_EQ(probe.WaitForEnd(kEventWait), 0);
+    } else {
+      EXPECT_EQ(probe.WaitForEnd(0ms), expectedStatus_);
+    }
+    EXPECT_EQ(probe.WaitForWindowProgramEnd(kEventWait), 0) << "window program " << probe.windowProgram();
+    EXPECT_EQ(probe.err, expectedErr_);
+  }
+
   // A probe with its window up and holding the keyboard (its first key wait has shown the
-  // blank text screen, and it has read the keys that tell it has the keyboard).
-  std::pair<std::unique_ptr<Probe>, Window> Start(const std::string& tail = "") {
-    auto probe = std::make_unique<Probe>(X().name(), tail);
-    const auto w = window_test::WaitForKeyboard(X(), *probe, kProbeTitle, 10s);
-    return {std::move(probe), w.value_or(0)};
+  // blank text screen, and it has read the keys that tell it has the keyboard). The session
+  // is ended and checked when the test ends.
+  std::pair<Probe*, Window> Start(const std::string& tail = "") {
+    probe_ = std::make_unique<Probe>(X().name(), tail);
+    window_ = window_test::WaitForKeyboard(X(), *probe_, kProbeTitle, kEventWait).value_or(0);
+    probe_->FindWindowProgram();
+    return {probe_.get(), window_};
   }
 
   static VirtualDisplay* display_;
+  std::unique_ptr<Probe> probe_;
+  Window window_ = 0;
+  int expectedStatus_ = 0;
+  std::string expectedErr_;
 };
 
 VirtualDisplay* WindowSession::display_ = nullptr;
@@ -99,26 +107,50 @@ TEST_F(WindowSession, FirstWindowIsTheLargestFourByThreeAndGraphicsKeepIt) {
   EXPECT_EQ(a.height, 960);
   X().Type(w, 'g');
   // The block at x 100..199, y 50..59 of 1024 x 768, scaled by 1.25.
-  EXPECT_TRUE(X().WaitForPixel(w, 185, 68, kYellow, 5s));
+  EXPECT_TRUE(X().WaitForPixel(w, 185, 68, kYellow, kEventWait));
   XGetWindowAttributes(X().dpy(), w, &a);
   EXPECT_EQ(a.width, 1280);
   EXPECT_EQ(a.height, 960);
   X().Type(w, 'q');
-  EXPECT_EQ(probe->WaitForEnd(3s), 0);
-  EXPECT_EQ(probe->err, "");
+  EXPECT_EQ(probe->WaitForEnd(kEventWait), 0);
   // The window closes with the last program.
   EXPECT_EQ(WaitForNoWindow(), 0);
 }
 
-// The window program's reader ends before the window goes: the program waiting for a key finds
-// the window gone and ends, and nothing is printed.
+// Closing the window while the program waits for a key: the program finds the window gone and
+// ends, and nothing is printed (the end is checked when the test ends).
 TEST_F(WindowSession, ClosingTheWindowEndsTheSessionQuietly) {
   auto [probe, w] = Start();
   ASSERT_NE(w, 0u);
   X().Close(w);
-  EXPECT_EQ(probe->WaitForEnd(5s), 0);
-  EXPECT_EQ(probe->err, "");
+  EXPECT_EQ(probe->WaitForEnd(kEventWait), 0);
   EXPECT_EQ(WaitForNoWindow(), 0);
+}
+
+// Closing the window while the program sends frames and asks for keys as fast as it can, in
+// sessions one after another: each ends quietly, whatever the window program was doing when
+// the close came.
+TEST_F(WindowSession, ClosingTheWindowWhileTheProgramDrawsEndsQuietlyEveryTime) {
+  constexpr std::uint32_t kGreen = 0x55FF55;
+  for (int session = 0; session < 40; ++session) {
+    SCOPED_TRACE("session " + std::to_string(session));
+    Probe probe(X().name(), "spin");
+    const auto w = X().WaitForWindow(kProbeTitle, kEventWait);
+    ASSERT_TRUE(w.has_value());
+    probe.FindWindowProgram();
+    // Frames are coming: the block shows in either colour.
+    bool drawing = false;
+    for (const auto until = Clock::now() + kEventWait; !drawing && Clock::now() < until;) {
+      const std::uint32_t rgb = X().PixelAt(*w, 185, 68);
+      drawing = rgb == kYellow || rgb == kGreen;
+      if (!drawing) std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(drawing);
+    std::this_thread::sleep_for(std::chrono::milliseconds(session % 7));
+    EndSession(probe, *w);
+    ASSERT_EQ(WaitForNoWindow(), 0);
+    if (HasFailure()) break;
+  }
 }
 
 // The probe empties the buffer before each read and is busy for a tick after each key: keys
@@ -133,7 +165,7 @@ TEST_F(WindowSession, NoKeyTypedIsLostWhileTheProgramIsBusy) {
   }
   std::string expected;
   for (char c : keys) expected += "key=" + std::to_string(c) + "\n";
-  EXPECT_TRUE(probe->WaitForOutput(expected, 5s)) << probe->out;
+  EXPECT_TRUE(probe->WaitForOutput(expected, kEventWait)) << probe->out;
 }
 
 TEST_F(WindowSession, EnhancedKeysArriveAsTheirBiosEntries) {
@@ -155,26 +187,26 @@ TEST_F(WindowSession, EnhancedKeysArriveAsTheirBiosEntries) {
     X().Type(w, k.sym, k.held);
     expected += "key=" + std::to_string(k.code) + "\n";
   }
-  EXPECT_TRUE(probe->WaitForOutput(expected, 5s)) << probe->out;
+  EXPECT_TRUE(probe->WaitForOutput(expected, kEventWait)) << probe->out;
 }
 
 TEST_F(WindowSession, HandOverKeepsTheWindowAndTheProgramNamesIt) {
   auto [probe, w] = Start();
   ASSERT_NE(w, 0u);
   X().Type(w, 'n');
-  const auto until = Clock::now() + 5s;
+  const auto until = Clock::now() + kEventWait;
   while (X().Title(w) != "PROBE - Coded Items" && Clock::now() < until) std::this_thread::sleep_for(2ms);
   EXPECT_EQ(X().Title(w), "PROBE - Coded Items");
   X().Type(w, 'g');
-  ASSERT_TRUE(X().WaitForPixel(w, 185, 68, kYellow, 5s));
+  ASSERT_TRUE(X().WaitForPixel(w, 185, 68, kYellow, kEventWait));
 
   // The next program starts on a blank text screen in the same window.
-  const auto handedOver = X().KeyToPixel(w, 'h', 185, 68, 0x000000, 5s);
+  const auto handedOver = X().KeyToPixel(w, 'h', 185, 68, 0x000000, kEventWait);
   ASSERT_TRUE(handedOver.has_value());
   const double ms = *handedOver;
   RecordProperty("handover_ms", std::to_string(ms));
   std::printf("hand-over to the first frame: %.1f ms\n", ms);
-  EXPECT_TRUE(probe->WaitForOutput("tail=handed over\n", 5s));
+  EXPECT_TRUE(probe->WaitForOutput("tail=handed over\n", kEventWait));
   EXPECT_EQ(X().Title(w), kProbeTitle);  // the new program's own name
   EXPECT_EQ(X().CountWindows(kProbeTitle), 1);
   XWindowAttributes a{};
@@ -192,7 +224,7 @@ TEST_F(WindowSession, EveryKeyPressReachesItsFrame) {
   ASSERT_NE(w, 0u);
   std::vector<double> small, text, whole;
   auto time = [&](std::vector<double>& into, char key, int x, int y, std::uint32_t rgb) {
-    const auto ms = X().KeyToPixel(w, static_cast<unsigned long>(key), x, y, rgb, 5s);
+    const auto ms = X().KeyToPixel(w, static_cast<unsigned long>(key), x, y, rgb, kEventWait);
     if (ms) into.push_back(*ms);
     return ms.has_value();
   };
@@ -229,25 +261,25 @@ TEST_F(WindowSession, ResizedWindowKeepsTheShapeAndTakesSmallChanges) {
   auto [probe, w] = Start();
   ASSERT_NE(w, 0u);
   X().Type(w, 'g');
-  ASSERT_TRUE(X().WaitForPixel(w, 185, 68, kYellow, 5s));
+  ASSERT_TRUE(X().WaitForPixel(w, 185, 68, kYellow, kEventWait));
   XResizeWindow(X().dpy(), w, 1000, 600);
   XSync(X().dpy(), False);
   // The picture is 800 x 600 from x 100: the block's middle, x 150 y 55 of 1024 x 768, is at
   // window x 217, y 43.
-  EXPECT_TRUE(X().WaitForPixel(w, 217, 43, kYellow, 5s));
+  EXPECT_TRUE(X().WaitForPixel(w, 217, 43, kYellow, kEventWait));
   EXPECT_EQ(X().PixelAt(w, 185, 68), 0x000000u);
   EXPECT_EQ(X().PixelAt(w, 50, 43), 0x000000u);   // bar
   EXPECT_EQ(X().PixelAt(w, 950, 43), 0x000000u);  // bar
   X().Type(w, 'b');
-  EXPECT_TRUE(X().WaitForPixel(w, 217, 43, 0x55FF55, 5s));
+  EXPECT_TRUE(X().WaitForPixel(w, 217, 43, 0x55FF55, kEventWait));
   X().Type(w, 'q');
-  EXPECT_EQ(probe->WaitForEnd(3s), 0);
+  EXPECT_EQ(probe->WaitForEnd(kEventWait), 0);
 }
 
 TEST_F(WindowSession, WindowProgramIsIdleWhileThePlayerThinks) {
   auto [probe, w] = Start();
   ASSERT_NE(w, 0u);
-  const pid_t window = ChildOf(probe->pid());
+  const pid_t window = probe->windowProgram();
   ASSERT_GT(window, 0);
   auto cpuTicks = [window] {
     std::ifstream stat("/proc/" + std::to_string(window) + "/stat");
@@ -287,7 +319,7 @@ TEST_F(WindowSession, FatalLineStaysOnScreenUntilAKey) {
   };
   // Waited for as an event: a busy machine may be slow to show it.
   bool shown = red();
-  for (const auto until = Clock::now() + 5s; !shown && Clock::now() < until; shown = red()) {
+  for (const auto until = Clock::now() + kEventWait; !shown && Clock::now() < until; shown = red()) {
     std::this_thread::sleep_for(5ms);
   }
   ASSERT_TRUE(shown);
@@ -295,15 +327,16 @@ TEST_F(WindowSession, FatalLineStaysOnScreenUntilAKey) {
   EXPECT_FALSE(probe->WaitForEnd(700ms).has_value());
   ASSERT_EQ(X().CountWindows(kProbeTitle), 1);
   EXPECT_TRUE(red());
+  expectedStatus_ = 1;
+  expectedErr_ = "PROBE.EXE cannot be located\n";
   X().Type(w, XK_space);
-  EXPECT_EQ(probe->WaitForEnd(3s), 1);
-  EXPECT_NE(probe->err.find("PROBE.EXE cannot be located\n"), std::string::npos) << probe->err;
+  EXPECT_EQ(probe->WaitForEnd(kEventWait), 1);
 }
 
 // No X server: the program says so at once instead of running where nobody sees it.
 TEST(WindowWithoutDisplay, EndsAtOnceWithOneLine) {
   Probe probe("", "");
-  const auto status = probe.WaitForEnd(5s);
+  const auto status = probe.WaitForEnd(kEventWait);
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(*status, 1);
   EXPECT_NE(probe.err.find("no display was found"), std::string::npos) << probe.err;
