@@ -28,11 +28,11 @@ bool AnyKeyHeld() {
 
 struct DisplayWait::Connection {
   int fd = -1;
-  bool repeatsKeys = false;  // SDL makes a held key repeat as it pumps its events
 #ifdef PLAYR_WINDOW_X11
   Display* x11 = nullptr;
 #endif
   // Wayland's client library, as SDL has loaded it: the connection's descriptor and flush.
+  // There SDL makes a held key repeat as it takes its events.
   void* wayland = nullptr;
   void* waylandDisplay = nullptr;
   int (*waylandFlush)(void*) = nullptr;
@@ -82,7 +82,6 @@ DisplayWait::DisplayWait(SDL_Window* window) : connection_(std::make_unique<Conn
     }
     c.waylandDisplay = info.info.wl.display;
     c.fd = getFd(c.waylandDisplay);
-    c.repeatsKeys = true;
   }
 #endif
 }
@@ -92,7 +91,8 @@ DisplayWait::~DisplayWait() = default;
 bool DisplayWait::Wait(int socket) {
   Connection& c = *connection_;
   if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || !c.ReadyToSleep()) return false;
-  const bool shortWait = c.fd < 0 || (c.repeatsKeys && AnyKeyHeld());
+  const bool sdlRepeatsKeys = c.waylandFlush != nullptr;
+  const bool shortWait = c.fd < 0 || (sdlRepeatsKeys && AnyKeyHeld());
   pollfd fds[2] = {{socket, POLLIN, 0}, {c.fd, POLLIN, 0}};
   if (::poll(fds, 2, shortWait ? kShortWaitMs : -1) <= 0) return false;
   return (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0;

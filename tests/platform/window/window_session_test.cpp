@@ -146,6 +146,8 @@ TEST_F(WindowSession, ClosingTheWindowWhileTheProgramDrawsEndsQuietlyEveryTime) 
       if (!drawing) std::this_thread::sleep_for(1ms);
     }
     ASSERT_TRUE(drawing);
+    // The close comes a little later each session, so that it meets the window program at
+    // other points of its loop.
     std::this_thread::sleep_for(std::chrono::milliseconds(session % 7));
     EndSession(probe, *w);
     ASSERT_EQ(WaitForNoWindow(), 0);
