@@ -155,14 +155,20 @@ WindowMessage WindowFrontEnd::Receive() {
 
 void WindowFrontEnd::Connect(Machine& m) {
   if (connected_) return;
-  if (socket_ < 0) StartWindowProgram(m);
+  const bool inherited = socket_ >= 0;
+  if (!inherited) StartWindowProgram(m);
   WindowMessage hello;
   hello.type = WindowMsg::kHello;
   // A window program without a display may have said so and ended before the hello: its
   // answer is still there to read.
   (void)SendWindowMessage(socket_, hello);
   const auto answer = ReceiveWindowMessage(socket_);
-  if (!answer) Fail("the window program has ended");
+  if (!answer) {
+    // The window of the program before this one was closed while this one started; a window
+    // program of this one's own that ends unasked is a broken install or display.
+    if (inherited) WindowClosed();
+    Fail("the window program has ended");
+  }
   if (answer->type == WindowMsg::kNoDisplay) Fail("no display was found; PLAYR_HEADLESS=1 runs without one");
   connected_ = true;
 }

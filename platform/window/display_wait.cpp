@@ -95,7 +95,8 @@ bool DisplayWait::Wait(int socket) {
   const bool shortWait = c.fd < 0 || (sdlRepeatsKeys && AnyKeyHeld());
   pollfd fds[2] = {{socket, POLLIN, 0}, {c.fd, POLLIN, 0}};
   if (::poll(fds, 2, shortWait ? kShortWaitMs : -1) <= 0) return false;
-  return (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+  // A socket that is not open reads as one that has ended.
+  return (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 }  // namespace platform

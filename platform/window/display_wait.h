@@ -19,9 +19,9 @@ class DisplayWait {
   DisplayWait(const DisplayWait&) = delete;
   DisplayWait& operator=(const DisplayWait&) = delete;
 
-  // Sleeps until the socket has a message (or has ended) or the window system has something
-  // for SDL; true when the socket is ready. Returns false at once while SDL holds events, or
-  // events read in already wait on the connection. Where SDL itself makes a held key repeat
+  // Sleeps until the socket has a message (or has ended, or is not open) or the window system
+  // has something for SDL; true when the socket is ready. Returns false at once while SDL
+  // holds events, or events read in already wait on the connection. Where SDL itself makes a held key repeat
   // (on Wayland), or under a window system whose connection is not known here, the wait ends
   // after a few milliseconds while a key is held or the connection is unknown, so that SDL
   // gets its turn.

@@ -20,6 +20,11 @@ namespace window_test {
 
 namespace {
 
+// How long a typed key stays down, and the gap after an event before the next one of the same
+// key: long enough for the server's clock to move on, far shorter than its delay before a held
+// key repeats.
+constexpr std::chrono::milliseconds kKeyGap{3};
+
 // A window that has just gone is no reason to end the test program.
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
@@ -227,33 +232,47 @@ void VirtualDisplay::Key(unsigned long keysym, bool down) {
 void VirtualDisplay::Press(unsigned long keysym, bool down) {
   Key(keysym, down);
   // A release and a press of one key at the same server time read as auto-repeat.
-  std::this_thread::sleep_for(std::chrono::milliseconds(3));
+  std::this_thread::sleep_for(kKeyGap);
 }
 
 std::chrono::steady_clock::time_point VirtualDisplay::Type(Window w, unsigned long keysym,
-                                                          std::initializer_list<unsigned long> held) {
+                                                          std::initializer_list<unsigned long> held,
+                                                          const std::function<bool()>& meanwhile) {
   (void)w;
   // Each event on its own, as fingers do: modifiers are down before the key goes down.
   for (unsigned long m : held) Press(m, true);
-  Key(keysym, true);
+  bool done = !meanwhile;
+  auto watch = [&](std::chrono::steady_clock::time_point until) {
+    while (!done && std::chrono::steady_clock::now() < until) {
+      done = meanwhile();
+      if (!done) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    std::this_thread::sleep_until(until);
+  };
+  // From before the key is sent: the server passes the key on to the window before it answers
+  // the sync, so a clock read after that would miss part of the way.
   const auto pressed = std::chrono::steady_clock::now();
-  std::this_thread::sleep_for(std::chrono::milliseconds(3));
-  Press(keysym, false);
+  Key(keysym, true);
+  watch(pressed + kKeyGap);
+  Key(keysym, false);
+  watch(std::chrono::steady_clock::now() + kKeyGap);
   for (unsigned long m : held) Press(m, false);
   return pressed;
 }
 
 std::optional<double> VirtualDisplay::KeyToPixel(Window w, unsigned long keysym, int x, int y, std::uint32_t rgb,
                                                  std::chrono::milliseconds timeout) {
-  // From before the key is sent: the server passes the key on to the window before it
-  // answers the sync, so a clock read after that would miss part of the way.
-  const auto start = std::chrono::steady_clock::now();
-  Key(keysym, true);
-  const bool seen = WaitForPixel(w, x, y, rgb, timeout, std::chrono::microseconds(100));
-  const auto end = std::chrono::steady_clock::now();
-  Press(keysym, false);
-  if (!seen) return std::nullopt;
-  return std::chrono::duration<double, std::milli>(end - start).count();
+  std::optional<std::chrono::steady_clock::time_point> shown;
+  auto look = [&] {
+    if (PixelAt(w, x, y) == rgb) shown = std::chrono::steady_clock::now();
+    return shown.has_value();
+  };
+  const auto pressed = Type(w, keysym, {}, look);
+  if (!shown && WaitForPixel(w, x, y, rgb, timeout, std::chrono::microseconds(100))) {
+    shown = std::chrono::steady_clock::now();
+  }
+  if (!shown) return std::nullopt;
+  return std::chrono::duration<double, std::milli>(*shown - pressed).count();
 }
 
 void VirtualDisplay::Close(Window w) {

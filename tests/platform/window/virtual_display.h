@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -42,11 +43,13 @@ class VirtualDisplay {
   std::optional<Window> WaitForWindow(const std::string& title, std::chrono::milliseconds timeout);
   std::string Title(Window w);
 
-  // Presses and releases the key of an X keysym, with modifier keysyms held (the window
-  // has the keyboard).
-  // Returns when the key went down.
+  // Types the key of an X keysym as a finger does, with modifier keysyms held (the window has
+  // the keyboard): down, kept down a few milliseconds (far less than the server waits before
+  // it repeats a held key), up, and a few milliseconds more. Meanwhile `meanwhile` is called
+  // over and over until it returns true. Returns the moment just before the key was sent.
   std::chrono::steady_clock::time_point Type(Window w, unsigned long keysym,
-                                             std::initializer_list<unsigned long> held = {});
+                                             std::initializer_list<unsigned long> held = {},
+                                             const std::function<bool()>& meanwhile = {});
   // Presses or releases the key of an X keysym, then leaves the server's clock time to move on,
   // so that the next event of the same key is not read as auto-repeat.
   void Press(unsigned long keysym, bool down);
@@ -56,8 +59,9 @@ class VirtualDisplay {
   // Waits until the pixel shows `rgb`, reading it back `every` so long; false after the timeout.
   bool WaitForPixel(Window w, int x, int y, std::uint32_t rgb, std::chrono::milliseconds timeout,
                     std::chrono::microseconds every = std::chrono::microseconds(500));
-  // Presses the key, waits until the pixel shows `rgb` and only then releases the key: the
-  // milliseconds from the key press to its frame read back; nothing after the timeout.
+  // Types the key and waits until the pixel shows `rgb`: the milliseconds from the key press
+  // to its frame read back (which may come while the key is still down); nothing after the
+  // timeout.
   std::optional<double> KeyToPixel(Window w, unsigned long keysym, int x, int y, std::uint32_t rgb,
                                    std::chrono::milliseconds timeout);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,11 +16,13 @@
 #include <sstream>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "event_wait.h"
+#include "platform/video_state.h"
 #include "keyboard_focus.h"
 #include "probe_process.h"
 #include "virtual_display.h"
@@ -155,6 +158,81 @@ TEST_F(WindowSession, ClosingTheWindowWhileTheProgramDrawsEndsQuietlyEveryTime) 
   }
 }
 
+// Closing the window while one program hands over to the next, at moments from right after the
+// key to after the next program's first frame: the program that takes over finds the window
+// gone, before or after its first word to the window program, and ends as a program whose
+// window is closed ends.
+TEST_F(WindowSession, ClosingTheWindowDuringAHandOverEndsQuietly) {
+  // How long a hand-over takes here, from the key to the next program's blank screen; this
+  // session is closed after that frame.
+  Window w = Start().second;
+  ASSERT_NE(w, 0u);
+  X().Type(w, 'g');
+  ASSERT_TRUE(X().WaitForPixel(w, 185, 68, kYellow, kEventWait));
+  const auto handOver = X().KeyToPixel(w, 'h', 185, 68, 0x000000, kEventWait);
+  ASSERT_TRUE(handOver.has_value());
+  std::printf("hand-over to the first frame: %.1f ms\n", *handOver);
+  EndSession(*probe_, w);
+  probe_.reset();
+  ASSERT_EQ(WaitForNoWindow(), 0);
+
+  constexpr int kSessions = 24;
+  for (int session = 0; session < kSessions; ++session) {
+    SCOPED_TRACE("session " + std::to_string(session));
+    w = Start().second;
+    ASSERT_NE(w, 0u);
+    const auto after = std::chrono::duration<double, std::milli>(*handOver * 1.25 * session / (kSessions - 1));
+    std::this_thread::sleep_until(X().Type(w, 'h') + std::chrono::duration_cast<Clock::duration>(after));
+    X().Close(w);
+    EndSession(*probe_, 0);
+    probe_.reset();
+    ASSERT_EQ(WaitForNoWindow(), 0);
+    if (HasFailure()) break;
+  }
+}
+
+// A window program whose socket to the programs is not open ends at once, as when the programs
+// have ended, instead of waiting on it for ever.
+TEST_F(WindowSession, WindowProgramWithoutItsSocketEnds) {
+  const int shared = memfd_create("video", 0);
+  ASSERT_GE(shared, 0);
+  ASSERT_EQ(ftruncate(shared, sizeof(platform::VideoState)), 0);
+  int err[2];
+  ASSERT_EQ(pipe(err), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(shared, 3);
+    dup2(err[1], 2);
+    close_range(4, ~0U, 0);  // descriptor 99 among those closed
+    setenv("DISPLAY", X().name().c_str(), 1);
+    execl(WINDOW_PROGRAM, "playr-window", "99", "3", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(err[1]);
+  close(shared);
+  ASSERT_GT(pid, 0);
+  std::optional<int> status;
+  for (const auto until = Clock::now() + kEventWait; !status && Clock::now() < until;) {
+    int raw = 0;
+    if (waitpid(pid, &raw, WNOHANG) == pid) {
+      status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    } else {
+      std::this_thread::sleep_for(5ms);
+    }
+  }
+  if (!status) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+  std::string said;
+  char buf[512];
+  for (ssize_t n; (n = read(err[0], buf, sizeof buf)) > 0;) said.append(buf, static_cast<std::size_t>(n));
+  close(err[0]);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(said, "");
+  EXPECT_EQ(X().CountWindows("PLAYR"), 0);
+}
+
 // The probe empties the buffer before each read and is busy for a tick after each key: keys
 // typed meanwhile wait in the window program.
 TEST_F(WindowSession, NoKeyTypedIsLostWhileTheProgramIsBusy) {
@@ -219,8 +297,9 @@ TEST_F(WindowSession, HandOverKeepsTheWindowAndTheProgramNamesIt) {
 // Every key press reaches its frame read back from the virtual screen: small changes (the block
 // changes colour, a text cell changes colour) and whole new screens (text mode to graphics and
 // back). The time from the key going down to its frame is printed and recorded, not judged:
-// it says how busy the machine is as much as how quick the window is. The key is released only
-// once its frame is seen, so that nothing the test does itself is counted.
+// it says how busy the machine is as much as how quick the window is. The pixel is read back
+// while the key is typed too, so that a frame that comes before the key is up is counted as
+// soon as it shows.
 TEST_F(WindowSession, EveryKeyPressReachesItsFrame) {
   auto [probe, w] = Start();
   ASSERT_NE(w, 0u);
