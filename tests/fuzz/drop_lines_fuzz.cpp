@@ -1,7 +1,10 @@
 // types: 07
 #include <string>
+#include <vector>
 
 #include "fuzz/engine_fuzz.h"
+#include "lib/keyboard.h"
+#include "platform/machine.h"
 #include "playr-e/common/text_rows.h"
 #include "playr-e/drop_lines/drop_lines_play.h"
 #include "playr-e/drop_lines/drop_lines_rules.h"
@@ -9,14 +12,43 @@
 
 namespace {
 
+// Whether a give leaves the save made on the cursor line: on a copy of the game as played, the
+// line's word taken away, F8 there, or F9 and then F7 on the line below (which gives every line
+// down to this one), run through the engine's own key loop. `given` is then the game the give
+// left. A give that cannot place its word waits in its box for a key, and the script has none.
+bool GivesTheSave(const playre::DropLines& was, int line, const std::string& save,
+                  playre::DropLines& given) {
+  std::string record;
+  for (const playre::Lines07* rows : {&was.puzzleRows, &was.computerWords}) {
+    for (int i = 1; i <= playre::kLines07; ++i) record += (*rows)[static_cast<std::size_t>(i)];
+  }
+  record.resize(playre::kRecordSize07, ' ');
+  for (const std::vector<int>& keys : {std::vector<int>{lib::kKeyF8}, {lib::kKeyF9, lib::kKeyF7}}) {
+    testsupport::LoadedEngine copy(playre::ProgramE(), playre::kDropLinesRow, "07", record);
+    // The copy's engine is this check's own: its game is set to the one played.
+    auto& game = const_cast<playre::DropLines&>(playre::DropLinesGame(copy.engine()));
+    game = was;
+    game.playerWords[static_cast<std::size_t>(line)] = std::string(playre::kSquares07, ' ');
+    try {
+      for (int key : keys) copy.Key(key);
+    } catch (const platform::ProgramEnd&) {
+      continue;
+    }
+    if (game.CurrentLine() == line + 1 && copy.engine().PackSave() == save) {
+      given = game;
+      return true;
+    }
+  }
+  return false;
+}
+
 // A save gives back what the player saw: the words and counts, the cursor line and the whole
 // grid. A word typed on the cursor line that passes the checks of leaving a line comes back as
-// a passed line: then the read-back is the game as it stands once that word is entered. So
-// does a word a give could have placed, its field the computer's word field as F8 and F7 write
-// it, where passing it changes no square of the grid: the save of a line given by F8 or F7
-// and of the same line moved back up to, or of the same field typed there, are one save byte
-// for byte. Play never leaves a word below the cursor line; only a forged save's words stand
-// there, and the next start reads the empty lines above them as dropped.
+// a passed line: then the read-back is the game as it stands once that word is entered. Any
+// other word there comes back passed only where its save is byte for byte the save F8 or F7
+// leaves when it gives the line (the player cannot tell them apart): then the read-back is the
+// game that give left. Play never leaves a word below the cursor line; only a forged save's
+// words stand there, and the next start reads the empty lines above them as dropped.
 std::string SameGame07(const shell::Engine& played, const shell::Engine& readBack) {
   const playre::DropLines& was = playre::DropLinesGame(played);
   const playre::DropLines& is = playre::DropLinesGame(readBack);
@@ -26,12 +58,13 @@ std::string SameGame07(const shell::Engine& played, const shell::Engine& readBac
   }
   playre::DropLines expected = was;
   if (is.CurrentLine() != line) {
-    const std::size_t k = static_cast<std::size_t>(line);
-    const std::string word = playre::Trimmed(was.playerWords[k]);
-    playre::PassLine07(expected, line, word);
-    const bool entered = playre::CheckWord07(was, line, word) == playre::WordFault::kNone;
-    const bool untold = playre::CouldBeGiven07(was, line) && expected.workRows == was.workRows;
-    if (is.CurrentLine() != line + 1 || !(entered || untold)) return "the cursor line";
+    if (is.CurrentLine() != line + 1) return "the cursor line";
+    const std::string word = playre::Trimmed(was.playerWords[static_cast<std::size_t>(line)]);
+    if (playre::CheckWord07(was, line, word) == playre::WordFault::kNone) {
+      playre::PassLine07(expected, line, word);
+    } else if (!GivesTheSave(was, line, played.PackSave(), expected)) {
+      return "the cursor line";
+    }
     expected.position = is.position;
   }
   const std::string want = playre::PackSave07(expected), got = readBack.PackSave();
