@@ -230,7 +230,7 @@ TEST_F(WindowSession, WindowProgramWithoutItsSocketEnds) {
   close(err[0]);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(said, "");
-  EXPECT_EQ(X().CountWindows("PLAYR"), 0);
+  EXPECT_EQ(X().CountWindows("PLAYR"), 0);  // the window program's own title
 }
 
 // The probe empties the buffer before each read and is busy for a tick after each key: keys
