@@ -21,10 +21,10 @@ class DisplayWait {
 
   // Sleeps until the socket has a message (or has ended, or is not open) or the window system
   // has something for SDL; true when the socket is ready. Returns false at once while SDL
-  // holds events, or events read in already wait on the connection. Where SDL itself makes a held key repeat
-  // (on Wayland), or under a window system whose connection is not known here, the wait ends
-  // after a few milliseconds while a key is held or the connection is unknown, so that SDL
-  // gets its turn.
+  // holds events, or events read in already wait on the connection. Where SDL itself makes a
+  // held key repeat (on Wayland), or under a window system whose connection is not known here,
+  // the wait ends after a few milliseconds while a key is held or the connection is unknown,
+  // so that SDL gets its turn.
   bool Wait(int socket);
 
  private:

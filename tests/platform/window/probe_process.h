@@ -37,6 +37,18 @@ inline pid_t ChildOf(pid_t parent) {
   return 0;
 }
 
+// The exit status of a child (or orphan taken in) once it has ended, -1 for a signal; nothing
+// while it runs after the timeout.
+inline std::optional<int> Reap(pid_t pid, std::chrono::milliseconds timeout) {
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  do {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  } while (std::chrono::steady_clock::now() < until);
+  return std::nullopt;
+}
+
 // machine_probe in a window on the given display; its standard output and error are read
 // as they come. Standard error is the window program's too, as it is a player's terminal.
 // The test process takes in the probe's orphans, so that the window program's end is seen
@@ -131,17 +143,6 @@ class Probe {
   std::string out, err;
 
  private:
-  // The exit status of a child (or orphan taken in) once it has ended; -1 for a signal.
-  static std::optional<int> Reap(pid_t pid, std::chrono::milliseconds timeout) {
-    const auto until = std::chrono::steady_clock::now() + timeout;
-    do {
-      int status = 0;
-      if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    } while (std::chrono::steady_clock::now() < until);
-    return std::nullopt;
-  }
-
   // Reads standard error until its end (every writer has ended) or, at the latest, `until`.
   void ReadErr(std::chrono::steady_clock::time_point until) {
     for (;;) {

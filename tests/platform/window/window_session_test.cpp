@@ -52,11 +52,9 @@ class WindowSession : public testing::Test {
     ASSERT_TRUE(display_->ok()) << "Xvfb does not start";
   }
   void TearDown() override {
-    if (probe_) EndSession(*probe_, window_);
-    probe_.reset();
     // The next test must not find this test's window still closing.
     if (display_->ok()) {
-      EXPECT_EQ(WaitForNoWindow(), 0);
+      EXPECT_EQ(EndStarted(window_), 0);
     }
   }
   VirtualDisplay& X() { return *display_; }
@@ -80,6 +78,14 @@ class WindowSession : public testing::Test {
     }
     EXPECT_EQ(probe.WaitForWindowProgramEnd(kEventWait), 0) << "window program " << probe.windowProgram();
     EXPECT_EQ(probe.err, expectedErr_);
+  }
+
+  // Ends the session Start began, closing its window `w` if its program still runs (see
+  // EndSession), and waits for the window to go; the number of probe windows still shown.
+  int EndStarted(Window w) {
+    if (probe_) EndSession(*probe_, w);
+    probe_.reset();
+    return WaitForNoWindow();
   }
 
   // A probe with its window up and holding the keyboard (its first key wait has shown the
@@ -172,9 +178,7 @@ TEST_F(WindowSession, ClosingTheWindowDuringAHandOverEndsQuietly) {
   const auto handOver = X().KeyToPixel(w, 'h', 185, 68, 0x000000, kEventWait);
   ASSERT_TRUE(handOver.has_value());
   std::printf("hand-over to the first frame: %.1f ms\n", *handOver);
-  EndSession(*probe_, w);
-  probe_.reset();
-  ASSERT_EQ(WaitForNoWindow(), 0);
+  ASSERT_EQ(EndStarted(w), 0);
 
   constexpr int kSessions = 24;
   for (int session = 0; session < kSessions; ++session) {
@@ -184,9 +188,7 @@ TEST_F(WindowSession, ClosingTheWindowDuringAHandOverEndsQuietly) {
     const auto after = std::chrono::duration<double, std::milli>(*handOver * 1.25 * session / (kSessions - 1));
     std::this_thread::sleep_until(X().Type(w, 'h') + std::chrono::duration_cast<Clock::duration>(after));
     X().Close(w);
-    EndSession(*probe_, 0);
-    probe_.reset();
-    ASSERT_EQ(WaitForNoWindow(), 0);
+    ASSERT_EQ(EndStarted(0), 0);
     if (HasFailure()) break;
   }
 }
@@ -211,15 +213,7 @@ TEST_F(WindowSession, WindowProgramWithoutItsSocketEnds) {
   close(err[1]);
   close(shared);
   ASSERT_GT(pid, 0);
-  std::optional<int> status;
-  for (const auto until = Clock::now() + kEventWait; !status && Clock::now() < until;) {
-    int raw = 0;
-    if (waitpid(pid, &raw, WNOHANG) == pid) {
-      status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    } else {
-      std::this_thread::sleep_for(5ms);
-    }
-  }
+  const std::optional<int> status = window_test::Reap(pid, kEventWait);
   if (!status) {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
