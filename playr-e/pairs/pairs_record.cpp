@@ -26,6 +26,18 @@ int LongestTrimmed(const std::vector<std::string>& lines, std::size_t from, int 
   return longest;
 }
 
+// A row of the board: a blank, the left pair, five blanks, the right pair and a blank. Built by
+// appending to one string rather than with "text" + std::string&&, which g++ 12 reports as an
+// overlapping copy when it inlines it.
+std::string BoardRow(const std::string& left, const std::string& right) {
+  std::string row(1, ' ');
+  row += left;
+  row += "     ";
+  row += right;
+  row += ' ';
+  return row;
+}
+
 // The column range of a word zone (1 to 4) in a row of the puzzle.
 void ZoneRange(const Pairs& g, int zone, int& from, int& to) {
   switch (zone) {
@@ -69,12 +81,10 @@ bool ParsePuzzle20(const std::string& record, Pairs& g) {
   g.rightLine = rf + rs + 3;
   for (int r = 0; r < 10; ++r) {
     const std::size_t k = static_cast<std::size_t>(r);
-    const std::string solRow = " " + Sub(sol[k], 15 - lf, g.leftLine) + "     " +
-                               Sub(sol[k + 10], 15 - rf, g.rightLine) + " ";
+    const std::string solRow = BoardRow(Sub(sol[k], 15 - lf, g.leftLine), Sub(sol[k + 10], 15 - rf, g.rightLine));
     if (Trimmed(solRow).empty()) break;
     g.solution.push_back(solRow);
-    g.scrambled.push_back(" " + Sub(scr[k], 15 - lf, g.leftLine) + "     " +
-                          Sub(scr[k + 10], 15 - rf, g.rightLine) + " ");
+    g.scrambled.push_back(BoardRow(Sub(scr[k], 15 - lf, g.leftLine), Sub(scr[k + 10], 15 - rf, g.rightLine)));
   }
   g.rowCount = static_cast<int>(g.solution.size());
   if (g.rowCount == 0) return false;

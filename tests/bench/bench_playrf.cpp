@@ -10,6 +10,7 @@
 #include "lib/keyboard.h"
 #include "platform/machine.h"
 #include "playr-f/letter_hunt/hunt_play.h"
+#include "playr-f/letter_hunt/hunt_records.h"
 #include "playr-f/program_f.h"
 #include "support/engine_harness.h"
 
@@ -40,7 +41,7 @@ std::string LargestRecord() {
     if (w == 0) word[19] = 'A' + (word[18] - 'A' + 27) % 26;  // bends down at the end
     list += Field(word, 20);
     const int col = 1 + w / 29;
-    starts += (r + 1 < 10 ? " " : "") + std::to_string(r + 1) + (col < 10 ? " " : "") + std::to_string(col);
+    starts += playrf_test::Start(r + 1, col);
   }
   return Field(grid, 1740) + Field("Largest Grid", 30) + Field(list, 1200) + Field(answer, 1770) +
          Field(starts, 240);

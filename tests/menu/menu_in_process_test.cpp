@@ -185,7 +185,9 @@ TEST_F(MainMenu, EscLeavesWithStatus0AndTheCursorShown) {
 TEST_F(MainMenu, LongListScrollsToKeepTheHighlightVisible) {
   std::vector<std::string> names;
   for (int n = 1; n <= 31; ++n) {
-    names.push_back((n < 10 ? "0" : "") + std::to_string(n) + "100001.PUZ");
+    std::string name = n < 10 ? "0" : "";
+    name += std::to_string(n);
+    names.push_back(name + "100001.PUZ");
   }
   dirs_.AddPuzzles(names);  // the 30 served types (15 is not listed)
   dirs_.AddStub(dirs_.bin(), "PLAYR-A.EXE");

@@ -43,8 +43,12 @@ inline DecodedPng DecodePng(const std::string& path) {
       out.bitDepth = static_cast<std::uint8_t>(data[8]);
       out.colorType = static_cast<std::uint8_t>(data[9]);
     } else if (type == "PLTE") {
-      for (std::size_t i = 0; i + 2 < data.size(); i += 3)
-        out.palette.push_back(Be32(std::string(1, '\0') + data.substr(i, 3), 0));
+      // Red, green and blue, a byte each: 0xRRGGBB.
+      for (std::size_t i = 0; i + 2 < data.size(); i += 3) {
+        std::uint32_t rgb = 0;
+        for (std::size_t k = i; k < i + 3; ++k) rgb = rgb << 8 | static_cast<std::uint8_t>(data[k]);
+        out.palette.push_back(rgb);
+      }
     } else if (type == "IDAT") {
       idat += data;
     }

@@ -78,13 +78,13 @@ TEST(StrArrayMoves, RotateAndPushFront) {
 
   // count < 1, or elements 0..count not all there: nothing moves.
   s = {"A", "B"};
-  other = "X";
+  std::string spare = "X";
   lib::StrArrayRotateUp(s, 0);
   lib::StrArrayRotateUp(s, 2);
-  lib::StrArrayPushFront(s, other, 0);
-  lib::StrArrayPushFront(s, other, 2);
+  lib::StrArrayPushFront(s, spare, 0);
+  lib::StrArrayPushFront(s, spare, 2);
   EXPECT_EQ(s, (Strings{"A", "B"}));
-  EXPECT_EQ(other, "X");
+  EXPECT_EQ(spare, "X");
   lib::StrArrayRotateUp(s, 1);
   EXPECT_EQ(s, (Strings{"B", "A"}));
 }

@@ -72,7 +72,8 @@ TEST(SortRecords, MatchesThePartitionStepByStepOnManyInputs) {
 
 TEST(SortRecords, TextKeyInsideLargerRecords) {
   // 32-byte records sorted by the 11 bytes at offset 8; the rest travels with its record.
-  const char* keys[] = {"01500ABCDEF", "01200ZZZZZZ", "01\x90" "00AAAAAA", "01200ZZZZZY"};
+  // The third key is split where its hex escape ends.
+  const char* keys[] = {"01500ABCDEF", "01200ZZZZZZ", ("01\x90" "00AAAAAA"), "01200ZZZZZY"};
   std::string area;
   for (int k = 0; k < 4; ++k) {
     std::string rec(32, static_cast<char>('a' + k));

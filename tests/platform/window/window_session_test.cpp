@@ -298,8 +298,8 @@ TEST_F(WindowSession, EveryKeyPressReachesItsFrame) {
   auto [probe, w] = Start();
   ASSERT_NE(w, 0u);
   std::vector<double> small, text, whole;
-  auto time = [&](std::vector<double>& into, char key, int x, int y, std::uint32_t rgb) {
-    const auto ms = X().KeyToPixel(w, static_cast<unsigned long>(key), x, y, rgb, kEventWait);
+  auto time = [&, window = w](std::vector<double>& into, char key, int x, int y, std::uint32_t rgb) {
+    const auto ms = X().KeyToPixel(window, static_cast<unsigned long>(key), x, y, rgb, kEventWait);
     if (ms) into.push_back(*ms);
     return ms.has_value();
   };
@@ -318,7 +318,7 @@ TEST_F(WindowSession, EveryKeyPressReachesItsFrame) {
       ASSERT_TRUE(time(text, 'x', 103, 95, kTextRed));
     }
   }
-  auto report = [this](const char* what, std::vector<double> v) {
+  auto report = [](const char* what, std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const double median = v[v.size() / 2];
     std::printf("key press to frame, %s: median %.2f ms, min %.2f, 90th percentile %.2f, max %.2f (%zu presses)\n",
@@ -381,9 +381,9 @@ TEST_F(WindowSession, FatalLineStaysOnScreenUntilAKey) {
   ASSERT_NE(w, 0u);
   X().Type(w, 'f');
   // Row 12 in light red from column 10 (text 640 x 400 scaled to 1280 x 960).
-  auto red = [&] {
+  auto red = [&, window = w] {
     const int top = 12 * 16 * 960 / 400, height = 16 * 960 / 400, left = 10 * 16, width = 10 * 16;
-    XImage* img = XGetImage(X().dpy(), w, left, top, width, height, AllPlanes, ZPixmap);
+    XImage* img = XGetImage(X().dpy(), window, left, top, width, height, AllPlanes, ZPixmap);
     if (img == nullptr) return false;
     bool any = false;
     for (int y = 0; y < height && !any; ++y) {

@@ -29,9 +29,9 @@ struct Case {
 };
 
 // Control, high, NUL and blank bytes, and what else a type's keys cannot enter.
-std::vector<char> NoKeyEnters(std::string more) {
+std::vector<char> NoKeyEnters(const std::string& more) {
   std::vector<char> bytes{'\x01', '\x1F', '\x7F', '\xE9', '\0', ' '};
-  bytes.insert(bytes.end(), more.begin(), more.end());
+  for (const char c : more) bytes.push_back(c);
   return bytes;
 }
 

@@ -18,7 +18,6 @@ using playra_test::PlayDir;
 using playra_test::TailFor;
 
 const std::string kName = "073TESTS";
-const char B = '\xDB';
 const char E = '\xB0';
 
 std::string Row(std::string s) {

@@ -41,12 +41,14 @@ TEST_F(PlayrEProgram, ATypeItDoesNotServeTakesTheExitPath) {
 TEST_F(PlayrEProgram, ANineGridSaveOfClashingDigitsIsNotSolved) {
   const std::string solution =
       "273685149685941372941273586528164793397528461164397825832456917456719238719832654";
+  std::string clashing = solution;
+  clashing[0] = '7';
   const struct {
     const char* what;
     std::string grid;
   } saves[] = {
       {"81 nines", std::string(81, '9')},
-      {"the solution with a 7 beside row 1's given 7", "7" + solution.substr(1)},
+      {"the solution with a 7 beside row 1's given 7", clashing},
   };
   for (const auto& save : saves) {
     testsupport::WriteFileBytes(play() / "133GRID1.SAV", std::string(81, ' ') + save.grid);

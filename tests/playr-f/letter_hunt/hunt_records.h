@@ -25,8 +25,13 @@ inline std::string Padded(std::string text, std::size_t width) {
   return text;
 }
 
+// A word's start: row and column, two places each, right-aligned.
 inline std::string Start(int row, int col) {
-  std::string f = (row < 10 ? " " : "") + std::to_string(row) + (col < 10 ? " " : "") + std::to_string(col);
+  std::string f;
+  for (const int n : {row, col}) {
+    if (n < 10) f += ' ';
+    f += std::to_string(n);
+  }
   return f;
 }
 

@@ -25,7 +25,7 @@ struct Script {
   shell::SolvedState state = shell::SolvedState::kOpen;  // what Evaluate reports
   bool letterChanges = true;                             // Letter sets pass.changed
   NextKey letterNext = shell::kSameKey;                  // what Letter hands on
-  std::vector<std::string> log;
+  std::vector<std::string> log{};
   int keySeenByMove = 0;
   int fontRowsAtComplete = 0;
 };
@@ -77,7 +77,7 @@ class RecordingEngine final : public shell::Engine {
   static void Log(const char* step) { script->log.emplace_back(step); }
 };
 
-const shell::PlayerProgram kProgram{.letter = 'A'};
+const shell::PlayerProgram kProgram{.letter = 'A', .engines = {}};  // each test hands its row to the harness
 
 std::string Joined(const std::vector<std::string>& log) {
   std::string all;

@@ -17,7 +17,8 @@ struct MappedCase {
 std::vector<MappedCase> AllMappedKeys() {
   std::vector<MappedCase> cases;
   for (int n = 1; n <= 12; ++n) {
-    const std::string f = "F" + std::to_string(n);
+    std::string f = "F";
+    f += std::to_string(n);
     cases.push_back({f, 300 + n});
     cases.push_back({"A-" + f, 400 + n});
     cases.push_back({"C-" + f, 500 + n});
