@@ -10,6 +10,7 @@
 # After each target, libFuzzer's last line tells how many inputs it ran in how many seconds.
 # Before that, every target runs every input of tests/fuzz/regressions/ once: each made a
 # target fail once, and none may again.
+# With PLAYR_WERROR=1 (CI sets it) the build fails on any compiler warning.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ "${1:-}" = "--time" ]; then
@@ -33,7 +34,8 @@ fi
 
 build="${PLAYR_FUZZ_BUILD:-$root/build-fuzz}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DPLAYR_FUZZ=ON -DPLAYR_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DPLAYR_FUZZ=ON -DPLAYR_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR="${PLAYR_WERROR:-OFF}" >/dev/null
 cmake --build "$build" --target fuzz_all --parallel 4
 
 work=$(mktemp -d)

@@ -7,6 +7,9 @@
 #
 # play.sh runs this on every start, so once everything is there it costs two processes: one
 # package query for all packages and one look over the source tree.
+#
+# With PLAYR_WERROR=1 (CI sets it) the test build fails on any compiler warning; the play build
+# never does, so that a compiler newer than this machine's cannot stop a player.
 set -euo pipefail
 
 here=${BASH_SOURCE[0]%/*}
@@ -78,7 +81,8 @@ if [ "${PLAYR_SETUP_BUILD:-test}" = play ]; then
     mv -f "$stamp.new" "$stamp"
   fi
 else
-  cmake -S "$root" -B "$root/build" -G Ninja -DPLAYR_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$root" -B "$root/build" -G Ninja -DPLAYR_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR="${PLAYR_WERROR:-OFF}" >/dev/null
   cmake --build "$root/build"
   PLAYR_BIN="$root/build/bin"
 fi
