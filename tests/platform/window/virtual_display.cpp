@@ -2,12 +2,14 @@
 
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "event_wait.h"
+#include "probe_process.h"
 
 namespace window_test {
 
@@ -28,42 +31,94 @@ constexpr std::chrono::milliseconds kKeyGap{3};
 // A window that has just gone is no reason to end the test program.
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
+// The last lines a program wrote to the file, as the end of a message.
+std::string LastWords(const std::string& path) {
+  constexpr std::size_t kLines = 10;
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    lines.push_back(line);
+    if (lines.size() > kLines) lines.erase(lines.begin());
+  }
+  if (lines.empty()) return "; it wrote nothing on standard error";
+  std::string words = "; its last words on standard error:";
+  for (const std::string& line : lines) {
+    words += "\n    ";
+    words += line;
+  }
+  return words;
+}
+
 }  // namespace
 
 VirtualDisplay::VirtualDisplay(int width, int height) {
   XSetErrorHandler(IgnoreXError);
+  char dir[] = "/tmp/playr-x-XXXXXX";
+  if (mkdtemp(dir) == nullptr) {
+    failure_ = "Xvfb does not start: no temporary folder for its output";
+    return;
+  }
+  dir_ = dir;
+  const std::string errors = dir_ + "/Xvfb.stderr";
   int ready[2];
-  if (pipe(ready) != 0) return;
+  if (pipe(ready) != 0) {
+    failure_ = "Xvfb does not start: no pipe for its display number";
+    return;
+  }
+  const std::string fd = std::to_string(ready[1]);
+  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
   pid_ = fork();
   if (pid_ == 0) {
     close(ready[0]);
-    const int null = open("/dev/null", O_RDWR);
-    dup2(null, 1);
-    dup2(null, 2);
-    const std::string fd = std::to_string(ready[1]);
-    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    dup2(open("/dev/null", O_RDWR), 1);
+    dup2(open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
     // The server's own fonts only: a window manager's title font is there without font packages.
     execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-fp", "built-ins", "-nolisten",
            "tcp", "-noreset", static_cast<char*>(nullptr));
+    perror("Xvfb cannot be run");
     _exit(127);
   }
   close(ready[1]);
   if (pid_ < 0) {
     close(ready[0]);
+    failure_ = "Xvfb does not start: no process for it";
     return;
   }
   // Xvfb writes its display number once it takes connections.
   std::string number;
-  pollfd p{ready[0], POLLIN, 0};
-  while (poll(&p, 1, static_cast<int>(std::chrono::milliseconds(kStartWait).count())) > 0) {
+  bool waitRanOut = false;
+  const auto until = std::chrono::steady_clock::now() + kStartWait;
+  for (;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    pollfd p{ready[0], POLLIN, 0};
+    const int n = left.count() > 0 ? poll(&p, 1, static_cast<int>(left.count())) : 0;
+    if (n < 0 && errno == EINTR) continue;
+    waitRanOut = n == 0;
     char c;
-    if (read(ready[0], &c, 1) != 1 || c == '\n') break;
+    if (n <= 0 || read(ready[0], &c, 1) != 1 || c == '\n') break;
     number.push_back(c);
   }
   close(ready[0]);
-  if (number.empty()) return;
-  name_ = ":" + number;
-  dpy_ = XOpenDisplay(name_.c_str());
+  if (!number.empty() && !waitRanOut) {
+    name_ = ":" + number;
+    dpy_ = XOpenDisplay(name_.c_str());
+    if (dpy_ != nullptr) return;
+  }
+
+  // Why not, in Xvfb's own words as far as it wrote any.
+  std::string how;
+  if (waitRanOut) {
+    how = "the start wait of " + std::to_string(kStartWait.count()) + " s ran out, with Xvfb still running";
+  } else if (!name_.empty()) {
+    how = "it took display " + name_ + ", which does not open";
+  } else if (const std::optional<int> status = Reap(pid_, kEventWait)) {
+    pid_ = -1;
+    how = *status < 0 ? "it was ended by a signal" : "it ended with status " + std::to_string(*status);
+  } else {
+    how = "it closed the pipe for its display number and runs on";
+  }
+  failure_ = "Xvfb does not start: " + how + LastWords(errors);
 }
 
 VirtualDisplay::~VirtualDisplay() {
@@ -72,11 +127,11 @@ VirtualDisplay::~VirtualDisplay() {
     kill(wmPid_, SIGTERM);
     waitpid(wmPid_, nullptr, 0);
   }
-  if (!configDir_.empty()) std::filesystem::remove_all(configDir_);
   if (pid_ > 0) {
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
   }
+  if (!dir_.empty()) std::filesystem::remove_all(dir_);
 }
 
 bool VirtualDisplay::Installed(const std::string& program) {
@@ -132,10 +187,7 @@ bool VirtualDisplay::RootHas(const char* property) {
 
 bool VirtualDisplay::StartWindowManager(const std::string& name) {
   if (!ok() || wmPid_ > 0) return false;
-  char dir[] = "/tmp/playr-wm-XXXXXX";
-  if (mkdtemp(dir) == nullptr) return false;
-  configDir_ = dir;
-  const std::string config = configDir_ + "/" + name + "rc";
+  const std::string config = dir_ + "/" + name + "rc";
   std::ofstream(config) << (name == "jwm" ? kJwmConfig : kTwmConfig);
   wmPid_ = fork();
   if (wmPid_ == 0) {

@@ -16,13 +16,15 @@ namespace window_test {
 class VirtualDisplay {
  public:
   // Starts Xvfb with one screen of width x height, waiting as long as it takes to start (see
-  // kStartWait); ok() is false when it has not started.
+  // kStartWait); ok() is false when it has not started, and failure() then says why: whether
+  // Xvfb ended (and how) or the wait ran out, with the last lines it wrote on standard error.
   explicit VirtualDisplay(int width = 1280, int height = 1024);
   ~VirtualDisplay();
   VirtualDisplay(const VirtualDisplay&) = delete;
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
   bool ok() const { return dpy_ != nullptr; }
+  const std::string& failure() const { return failure_; }
 
   // The program is on PATH: Xvfb, or a window manager.
   static bool Installed(const std::string& program);
@@ -70,7 +72,8 @@ class VirtualDisplay {
   bool RootHas(const char* property);  // the root window holds the property
   pid_t pid_ = -1;
   pid_t wmPid_ = -1;
-  std::string configDir_;
+  std::string dir_;      // Xvfb's standard error and the window manager's configuration
+  std::string failure_;
   std::string name_;
   Display* dpy_ = nullptr;
 };

@@ -99,7 +99,7 @@ TEST_P(WindowUnderWindowManager, TheWholeFrameFitsAndTheInsideIsTheLargestFourBy
     if (!VirtualDisplay::Installed(program)) GTEST_SKIP() << program << " is not installed (scripts/setup.sh installs it)";
   }
   VirtualDisplay x(c.width, c.height);
-  ASSERT_TRUE(x.ok()) << "Xvfb does not start";
+  ASSERT_TRUE(x.ok()) << x.failure();
   ASSERT_TRUE(x.StartWindowManager(c.manager)) << c.manager << " does not start";
   Probe probe(x.name(), "");
   const auto w = window_test::WaitForKeyboard(x, probe, "machine_probe", kEventWait);

@@ -49,7 +49,7 @@ class WindowSession : public testing::Test {
   }
   void SetUp() override {
     if (!VirtualDisplay::Installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
-    ASSERT_TRUE(display_->ok()) << "Xvfb does not start";
+    ASSERT_TRUE(display_->ok()) << display_->failure();
   }
   void TearDown() override {
     // The next test must not find this test's window still closing.
