@@ -2,7 +2,6 @@
 
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
-#include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -87,19 +86,15 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
   }
   // Xvfb writes its display number once it takes connections.
   std::string number;
-  bool waitRanOut = false;
-  const auto until = std::chrono::steady_clock::now() + kStartWait;
-  for (;;) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-    pollfd p{ready[0], POLLIN, 0};
-    const int n = left.count() > 0 ? poll(&p, 1, static_cast<int>(left.count())) : 0;
-    if (n < 0 && errno == EINTR) continue;
-    waitRanOut = n == 0;
+  pollfd p{ready[0], POLLIN, 0};
+  int polled = 0;
+  while ((polled = poll(&p, 1, static_cast<int>(std::chrono::milliseconds(kStartWait).count()))) > 0) {
     char c;
-    if (n <= 0 || read(ready[0], &c, 1) != 1 || c == '\n') break;
+    if (read(ready[0], &c, 1) != 1 || c == '\n') break;
     number.push_back(c);
   }
   close(ready[0]);
+  const bool waitRanOut = polled == 0;
   if (!number.empty() && !waitRanOut) {
     name_ = ":" + number;
     dpy_ = XOpenDisplay(name_.c_str());
